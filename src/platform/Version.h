@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+const char* ProgramName();
+const char* ProgramVersion();
+
+} // namespace platform
