@@ -159,6 +159,9 @@ public:
     bool Execute(const std::string& sql, const Params& params = {});
     std::unique_ptr<RecordSet> Select(const std::string& sql, const Params& params = {});
     bool InsertRecord(const std::string& table, const Record& record);
+    // Runs a statement that may not stand in a transaction (VACUUM, CREATE DATABASE). Refused while
+    // uncommitted work is open, so it can never commit someone else's writes.
+    bool ExecuteOutsideTransaction(const std::string& sql);
     bool Commit();
     bool Rollback();
     bool InTransaction() const { return inTransaction_; }
