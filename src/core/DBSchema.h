@@ -1,0 +1,102 @@
+#pragma once
+// The database schema of the program as one data table: every table with its columns and indices, each
+// item marked with the schema number from which on it exists (and, for the few things an upgrade step
+// removes, the number from which on it is gone). Creating a database, every upgrade step and the tests
+// all read this one table, so the three can never disagree.
+//
+// Also the creation of a new database (all tables, their indices, the PostgreSQL primary keys and the
+// first rows of Voreinstellung) and the adaptation of creation statements to the PostgreSQL server.
+
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace DBSchema {
+
+// The schema number of a database this program creates and to which it upgrades an older one. Ten is
+// the number of the last upgrade step inherited from earlier releases; step 10, our own, adds the
+// covering indices of the balance sums and so raises the number to 11.
+constexpr int kSchemaVersion = 11;
+
+// Declared column types as the creation statements name them.
+enum class ColumnType { VarChar, Integer, SmallInt, Int64, Double, Boolean, Date, Blob };
+
+// `since`: the lowest schema number of a database that has the item; `until`: the lowest schema number
+// that no longer has it (0 when it is still there). An upgrade step numbered n brings what has
+// since == n + 1, since step n runs on databases of schema n or lower.
+struct ColumnDef {
+    const char* name;
+    ColumnType type;
+    int since = 1;
+    int until = 0;
+    bool ExistsAt(int schema) const { return schema >= since && (until == 0 || schema < until); }
+};
+
+struct IndexDef {
+    const char* name;
+    std::vector<const char*> columns; // spelled as the creation statement spells them
+    int since = 1;
+    int until = 0;
+    bool ExistsAt(int schema) const { return schema >= since && (until == 0 || schema < until); }
+};
+
+struct TableDef {
+    const char* name;
+    std::vector<ColumnDef> columns;
+    std::vector<IndexDef> indices;
+    int since = 1;
+    int until = 0;
+    bool ExistsAt(int schema) const { return schema >= since && (until == 0 || schema < until); }
+    const ColumnDef* FindColumn(const std::string& column) const;
+    const IndexDef* FindIndex(const std::string& index) const;
+};
+
+// Every table that any schema number has had, in the order in which a new database creates them.
+const std::vector<TableDef>& AllTables();
+// The tables of a database of the given schema number, each reduced to the columns and indices it has
+// there, in creation order.
+std::vector<TableDef> TablesAt(int schema);
+// A table of the current schema by name (letter case ignored); null when there is none.
+const TableDef* FindTable(const std::string& name);
+
+const char* TypeName(ColumnType type);
+// The type as a PostgreSQL server reports it in information_schema.columns.data_type.
+const char* PostgresTypeName(ColumnType type);
+
+// "Create Table Name (Col Type, ...)" with the columns the table has at the given schema number.
+std::string CreateTableSQL(const TableDef& table, int schema = kSchemaVersion);
+// "Create Index Name on Table (Col, ...)".
+std::string CreateIndexSQL(const TableDef& table, const IndexDef& index);
+
+// The statement adapted to the database kind: on PostgreSQL Int64 becomes decimal, Double double
+// precision and Blob OID; other kinds get the text unchanged.
+std::string SetDBTyp(platform::db::Kind kind, const std::string& sql);
+
+// On PostgreSQL adds the table's primary key over ID (Voreinstellung: over all four columns); does
+// nothing elsewhere. A failure sets `fehler`; a set flag stays set.
+void AddPrimaryKey(platform::db::Connection& db, platform::db::Kind kind, const std::string& table, bool& fehler);
+
+// Creates the tables, keys and indices of the given schema number on an open connection. Every statement
+// runs even after one failed; the answer is false when any failed. Commits nothing.
+bool CreateTables(platform::db::Connection& db, platform::db::Kind kind, int schema = kSchemaVersion);
+
+// Writes the client-list row of the first client and commits.
+void VorgabeInit(platform::db::Connection& db, const std::string& mandant);
+
+// Creates the full schema and the first rows of Voreinstellung on an open connection: the first client
+// "Standard" when `standardMandant`, then the schema number and the program version. When a creation
+// statement failed the answer is false, and the first rows are not written, so that a run against a
+// database that already holds the tables never overwrites its stored schema number.
+bool DBAnlegen(platform::db::Connection& db, bool standardMandant, bool einstellungenSpeichern,
+               platform::db::Kind kind);
+
+// Creates a new local SQLite database file with the full schema; an existing file at that place is
+// replaced. The file stays after a failed creation, holding what was created.
+bool DBAnlegen(const std::string& datei, bool standardMandant, bool einstellungenSpeichern,
+               platform::db::Kind kind = platform::db::Kind::SQLite);
+
+// English default of the message shown when a creation failed.
+std::string ResDBKannNichtErstelltWerden();
+
+} // namespace DBSchema
