@@ -1,0 +1,53 @@
+#pragma once
+// Checks of written PDF files with the external programs of qpdf and poppler-utils, and a temporary
+// folder per test. Without the programs a test is skipped, unless CI=true, where it fails.
+
+#include <filesystem>
+#include <string>
+
+namespace PdfTools {
+
+struct Result {
+    int exitCode = -1;
+    std::string output; // standard output and standard error together
+};
+
+// Runs the program with the arguments (each quoted for the shell) and collects its output.
+Result Run(const std::string& program, std::initializer_list<std::string> arguments);
+
+bool Available(const std::string& program);
+bool InCI();
+
+// qpdf --check; the result's output says what is wrong.
+Result Check(const std::filesystem::path& pdf);
+// The text of the document, laid out as on the pages (pdftotext -layout).
+std::string TextOf(const std::filesystem::path& pdf);
+// The listing of pdffonts.
+std::string FontsOf(const std::filesystem::path& pdf);
+
+// A folder of its own below the test run's temporary folder, removed again at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace PdfTools
+
+// Skips the test when a program is missing, or fails it under CI.
+#define REQUIRE_PDF_TOOL(program)                                                                                      \
+    do {                                                                                                               \
+        if (!PdfTools::Available(program)) {                                                                           \
+            if (PdfTools::InCI()) {                                                                                    \
+                FAIL() << program << " is not installed";                                                              \
+            }                                                                                                          \
+            GTEST_SKIP() << program << " is not installed";                                                            \
+        }                                                                                                              \
+    } while (0)
