@@ -1,0 +1,621 @@
+#include "platform/StyledText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// Windows-1252 at 0x80-0x9F; the other bytes of the ANSI code page are Latin-1. Holes map to U+FFFD.
+constexpr char32_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+char32_t Cp1252(unsigned char b) {
+    if (b >= 0x80 && b < 0xA0)
+        return kCp1252High[b - 0x80];
+    return b;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Length of a valid UTF-8 sequence at text[i], 0 when none starts there.
+std::size_t ValidSequence(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t n) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (n == 1)
+        return b;
+    char32_t cp = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return cp;
+}
+
+std::int64_t CharCount(std::string_view text) {
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = ValidSequence(text, i);
+        i += len == 0 ? 1 : len;
+        ++n;
+    }
+    return n;
+}
+
+// Byte offset of a character position, the end when beyond the text.
+std::size_t ByteOffset(std::string_view text, std::int64_t chars) {
+    std::size_t i = 0;
+    while (chars > 0 && i < text.size()) {
+        const std::size_t len = ValidSequence(text, i);
+        i += len == 0 ? 1 : len;
+        --chars;
+    }
+    return i;
+}
+
+// --- Writer ---
+
+class RtfWriter {
+public:
+    void Control(const std::string& word) {
+        out_ += word;
+        pendingDelimiter_ = true;
+    }
+    // A group's brace ends a control word by itself.
+    void Raw(std::string_view text) {
+        out_ += text;
+        pendingDelimiter_ = false;
+    }
+    void Text(std::string_view text) {
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t len = ValidSequence(text, i);
+            char32_t cp;
+            if (len == 0) {
+                cp = Cp1252(static_cast<unsigned char>(text[i]));
+                len = 1;
+            } else {
+                cp = DecodeAt(text, i, len);
+            }
+            i += len;
+            if (cp == '\n') {
+                Control("\\par");
+            } else if (cp == '\t') {
+                Control("\\tab");
+            } else if (cp == '\r') {
+                // Carriage returns only ever come paired with a line feed in the text areas.
+            } else if (cp == '\\' || cp == '{' || cp == '}') {
+                Plain(std::string("\\") + static_cast<char>(cp));
+            } else if (cp < 0x80) {
+                Plain(std::string(1, static_cast<char>(cp)));
+            } else if (cp < 0x10000) {
+                Unicode(cp);
+            } else {
+                const char32_t v = cp - 0x10000;
+                Unicode(0xD800 + (v >> 10));
+                Unicode(0xDC00 + (v & 0x3FF));
+            }
+        }
+    }
+    std::string Finish() {
+        if (pendingDelimiter_)
+            out_ += ' ';
+        out_ += '}';
+        return std::move(out_);
+    }
+    std::string out_ = "{";
+
+private:
+    void Plain(const std::string& s) {
+        if (pendingDelimiter_)
+            out_ += ' ';
+        out_ += s;
+        pendingDelimiter_ = false;
+    }
+    void Unicode(char32_t unit) {
+        const int v = unit > 32767 ? static_cast<int>(unit) - 65536 : static_cast<int>(unit);
+        Control("\\u" + std::to_string(v));
+    }
+    bool pendingDelimiter_ = false;
+};
+
+// --- Reader ---
+
+struct ReaderState {
+    TextStyle style;
+    int font = -1;
+    int colour = -1;
+    int skipUnicode = 1; // \ucN: substitutes that follow a \u escape
+    enum class Dest { Text, Skip, FontTable, ColourTable } dest = Dest::Text;
+};
+
+class RtfReader {
+public:
+    explicit RtfReader(std::string_view rtf) : in_(rtf) {}
+
+    StyledText Read() {
+        stack_.push_back(ReaderState{});
+        while (pos_ < in_.size()) {
+            const char c = in_[pos_];
+            if (c == '{') {
+                Flush();
+                ++pos_;
+                stack_.push_back(stack_.back());
+                groupStart_ = true;
+                continue;
+            }
+            if (c == '}') {
+                Flush();
+                ++pos_;
+                EndGroup();
+                continue;
+            }
+            if (c == '\\') {
+                ReadControl();
+                continue;
+            }
+            groupStart_ = false;
+            if (c == '\r' || c == '\n') {
+                ++pos_;
+                continue;
+            }
+            if (pendingSkip_ > 0) {
+                // A substitute after a \u escape: one character of ordinary text.
+                const std::size_t len = ValidSequence(in_, pos_);
+                pos_ += len == 0 ? 1 : len;
+                --pendingSkip_;
+                continue;
+            }
+            const std::size_t len = ValidSequence(in_, pos_);
+            if (len == 0) {
+                AddChar(Cp1252(static_cast<unsigned char>(c)));
+                ++pos_;
+            } else {
+                AddBytes(in_.substr(pos_, len));
+                pos_ += len;
+            }
+        }
+        Flush();
+        return std::move(result_);
+    }
+
+private:
+    ReaderState& Top() { return stack_.back(); }
+
+    void EndGroup() {
+        if (Top().dest == ReaderState::Dest::FontTable && !fontName_.empty())
+            StoreFont();
+        if (stack_.size() > 1)
+            stack_.pop_back();
+        groupStart_ = false;
+        pendingSkip_ = 0;
+    }
+
+    void StoreFont() {
+        std::string name = fontName_;
+        while (!name.empty() && (name.back() == ';' || name.back() == ' '))
+            name.pop_back();
+        fonts_[Top().font < 0 ? 0 : Top().font] = name;
+        fontName_.clear();
+    }
+
+    void ReadControl() {
+        ++pos_; // backslash
+        if (pos_ >= in_.size())
+            return;
+        const char c = in_[pos_];
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            ++pos_;
+            const bool wasGroupStart = groupStart_;
+            groupStart_ = false;
+            switch (c) {
+            case '\\':
+            case '{':
+            case '}':
+                AddChar(static_cast<char32_t>(c));
+                break;
+            case '~':
+                AddChar(0xA0);
+                break;
+            case '_':
+                AddChar(0x2011);
+                break;
+            case '-':
+                break; // optional hyphen
+            case '*':
+                if (wasGroupStart)
+                    Top().dest = ReaderState::Dest::Skip;
+                break;
+            case '\'': {
+                if (pos_ + 2 <= in_.size()) {
+                    const std::string hex(in_.substr(pos_, 2));
+                    pos_ += 2;
+                    char* end = nullptr;
+                    const long v = std::strtol(hex.c_str(), &end, 16);
+                    if (pendingSkip_ > 0)
+                        --pendingSkip_;
+                    else
+                        AddChar(Cp1252(static_cast<unsigned char>(v)));
+                }
+                break;
+            }
+            case '\r':
+            case '\n':
+                AddChar('\n');
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        std::size_t start = pos_;
+        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])))
+            ++pos_;
+        const std::string word(in_.substr(start, pos_ - start));
+        std::optional<long> param;
+        if (pos_ < in_.size() && (in_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(in_[pos_])))) {
+            const bool neg = in_[pos_] == '-';
+            if (neg)
+                ++pos_;
+            long v = 0;
+            while (pos_ < in_.size() && std::isdigit(static_cast<unsigned char>(in_[pos_]))) {
+                v = std::min(v * 10 + (in_[pos_] - '0'), 100000000L);
+                ++pos_;
+            }
+            param = neg ? -v : v;
+        }
+        if (pos_ < in_.size() && in_[pos_] == ' ')
+            ++pos_;
+        const bool wasGroupStart = groupStart_;
+        groupStart_ = false;
+        Apply(word, param, wasGroupStart);
+    }
+
+    void Apply(const std::string& w, std::optional<long> p, bool groupStart) {
+        ReaderState& s = Top();
+        const auto on = [&] { return !p || *p != 0; };
+        if (w == "u") {
+            if (p) {
+                long v = *p;
+                if (v < 0)
+                    v += 65536;
+                AddUnit(static_cast<char32_t>(v));
+                pendingSkip_ = s.skipUnicode;
+            }
+            return;
+        }
+        pendingSkip_ = 0;
+        if (w == "uc") {
+            s.skipUnicode = p ? static_cast<int>(std::max(0L, *p)) : 1;
+        } else if (w == "fonttbl") {
+            s.dest = ReaderState::Dest::FontTable;
+        } else if (w == "colortbl") {
+            s.dest = ReaderState::Dest::ColourTable;
+            colourEntry_ = {};
+        } else if (groupStart &&
+                   (w == "stylesheet" || w == "info" || w == "pict" || w == "header" || w == "footer" ||
+                    w == "headerl" || w == "headerr" || w == "footerl" || w == "footerr" || w == "listtable" ||
+                    w == "listoverridetable" || w == "object" || w == "fldinst" || w == "themedata" ||
+                    w == "xmlnstbl" || w == "generator" || w == "rsidtbl" || w == "latentstyles")) {
+            s.dest = ReaderState::Dest::Skip;
+        } else if (w == "red") {
+            colourEntry_.red = static_cast<std::uint8_t>(std::clamp(p.value_or(0), 0L, 255L));
+            colourSet_ = true;
+        } else if (w == "green") {
+            colourEntry_.green = static_cast<std::uint8_t>(std::clamp(p.value_or(0), 0L, 255L));
+            colourSet_ = true;
+        } else if (w == "blue") {
+            colourEntry_.blue = static_cast<std::uint8_t>(std::clamp(p.value_or(0), 0L, 255L));
+            colourSet_ = true;
+        } else if (w == "f") {
+            s.font = static_cast<int>(p.value_or(0));
+            if (s.dest == ReaderState::Dest::Text)
+                s.style.font = FontName(s.font);
+        } else if (w == "fs") {
+            s.style.size = static_cast<double>(p.value_or(24)) / 2.0;
+        } else if (w == "b") {
+            s.style.bold = on();
+        } else if (w == "i") {
+            s.style.italic = on();
+        } else if (w == "ul") {
+            s.style.underline = on();
+        } else if (w == "ulnone") {
+            s.style.underline = false;
+        } else if (w == "cf") {
+            s.colour = static_cast<int>(p.value_or(0));
+            s.style.colour = Colour(s.colour);
+        } else if (w == "plain") {
+            const ParagraphAlignment keep = s.style.alignment;
+            s.style = TextStyle{};
+            s.style.alignment = keep;
+            s.font = -1;
+        } else if (w == "pard") {
+            s.style.alignment = ParagraphAlignment::Left;
+        } else if (w == "ql") {
+            s.style.alignment = ParagraphAlignment::Left;
+        } else if (w == "qc") {
+            s.style.alignment = ParagraphAlignment::Center;
+        } else if (w == "qr") {
+            s.style.alignment = ParagraphAlignment::Right;
+        } else if (w == "qj") {
+            s.style.alignment = ParagraphAlignment::Justified;
+        } else if (w == "par" || w == "line") {
+            AddChar('\n');
+        } else if (w == "tab") {
+            AddChar('\t');
+        } else if (w == "emdash") {
+            AddChar(0x2014);
+        } else if (w == "endash") {
+            AddChar(0x2013);
+        } else if (w == "bullet") {
+            AddChar(0x2022);
+        } else if (w == "lquote") {
+            AddChar(0x2018);
+        } else if (w == "rquote") {
+            AddChar(0x2019);
+        } else if (w == "ldblquote") {
+            AddChar(0x201C);
+        } else if (w == "rdblquote") {
+            AddChar(0x201D);
+        }
+    }
+
+    std::string FontName(int index) const {
+        auto it = fonts_.find(index);
+        return it == fonts_.end() ? std::string() : it->second;
+    }
+    RgbColour Colour(int index) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= colours_.size())
+            return {};
+        return colours_[static_cast<std::size_t>(index)];
+    }
+
+    void AddUnit(char32_t unit) {
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            highSurrogate_ = unit;
+            return;
+        }
+        if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            if (highSurrogate_ != 0)
+                AddChar(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
+            highSurrogate_ = 0;
+            return;
+        }
+        highSurrogate_ = 0;
+        AddChar(unit);
+    }
+
+    void AddChar(char32_t cp) {
+        std::string s;
+        AppendUtf8(s, cp);
+        AddBytes(s);
+    }
+
+    void AddBytes(std::string_view bytes) {
+        ReaderState& s = Top();
+        switch (s.dest) {
+        case ReaderState::Dest::Skip:
+            return;
+        case ReaderState::Dest::FontTable:
+            fontName_ += bytes;
+            if (!fontName_.empty() && fontName_.back() == ';')
+                StoreFont();
+            return;
+        case ReaderState::Dest::ColourTable:
+            if (bytes == ";") {
+                colours_.push_back(colourSet_ ? colourEntry_ : RgbColour{});
+                colourEntry_ = {};
+                colourSet_ = false;
+            }
+            return;
+        case ReaderState::Dest::Text:
+            break;
+        }
+        if (pendingText_.empty() || !(pendingStyle_ == s.style)) {
+            Flush();
+            pendingStyle_ = s.style;
+        }
+        pendingText_ += bytes;
+    }
+
+    void Flush() {
+        if (!pendingText_.empty())
+            result_.Append(pendingText_, pendingStyle_);
+        pendingText_.clear();
+    }
+
+    std::string_view in_;
+    std::size_t pos_ = 0;
+    std::vector<ReaderState> stack_;
+    bool groupStart_ = false;
+    int pendingSkip_ = 0;
+    char32_t highSurrogate_ = 0;
+    std::map<int, std::string> fonts_;
+    std::string fontName_;
+    std::vector<RgbColour> colours_;
+    RgbColour colourEntry_;
+    bool colourSet_ = false;
+    std::string pendingText_;
+    TextStyle pendingStyle_;
+    StyledText result_;
+};
+
+} // namespace
+
+StyledText::StyledText(std::vector<StyleRun> runs) {
+    for (const StyleRun& r : runs)
+        Append(r.text, r.style);
+}
+
+void StyledText::Append(std::string_view text, const TextStyle& style) {
+    if (text.empty())
+        return;
+    if (!runs_.empty() && runs_.back().style == style)
+        runs_.back().text += text;
+    else
+        runs_.push_back({std::string(text), style});
+}
+
+std::string StyledText::Text() const {
+    std::string out;
+    for (const StyleRun& r : runs_)
+        out += r.text;
+    return out;
+}
+
+void StyledText::InsertText(std::int64_t position, std::string_view text) {
+    std::int64_t before = 0;
+    for (StyleRun& run : runs_) {
+        const std::int64_t len = CharCount(run.text);
+        if (before + len >= position) {
+            run.text.insert(ByteOffset(run.text, std::max<std::int64_t>(0, position - before)), text);
+            return;
+        }
+        before += len;
+    }
+}
+
+std::string StyledText::ToRTF() const {
+    std::vector<std::string> fonts;
+    std::vector<RgbColour> colours{RgbColour{}};
+    for (const StyleRun& r : runs_) {
+        if (std::find(fonts.begin(), fonts.end(), r.style.font) == fonts.end())
+            fonts.push_back(r.style.font);
+        if (std::find(colours.begin(), colours.end(), r.style.colour) == colours.end())
+            colours.push_back(r.style.colour);
+    }
+    if (fonts.empty())
+        fonts.emplace_back();
+    RtfWriter w;
+    w.Control("\\rtf1");
+    w.Control("\\ansi");
+    w.Control("\\ansicpg1252");
+    // Declared before the font table, so that escaped letters of font names carry no substitute.
+    w.Control("\\uc0");
+    w.Raw("{");
+    w.Control("\\fonttbl");
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        w.Raw("{");
+        w.Control("\\f" + std::to_string(i));
+        w.Control("\\fnil");
+        w.Text(fonts[i]);
+        w.Raw(";}");
+    }
+    w.Raw("}{");
+    w.Control("\\colortbl");
+    for (const RgbColour& c : colours) {
+        w.Control("\\red" + std::to_string(c.red));
+        w.Control("\\green" + std::to_string(c.green));
+        w.Control("\\blue" + std::to_string(c.blue));
+        w.Raw(";");
+    }
+    w.Raw("}");
+
+    std::optional<TextStyle> last;
+    for (const StyleRun& r : runs_) {
+        const TextStyle& s = r.style;
+        if (!last || last->alignment != s.alignment) {
+            switch (s.alignment) {
+            case ParagraphAlignment::Left:
+                w.Control("\\ql");
+                break;
+            case ParagraphAlignment::Center:
+                w.Control("\\qc");
+                break;
+            case ParagraphAlignment::Right:
+                w.Control("\\qr");
+                break;
+            case ParagraphAlignment::Justified:
+                w.Control("\\qj");
+                break;
+            }
+        }
+        if (!last || last->font != s.font)
+            w.Control("\\f" + std::to_string(std::find(fonts.begin(), fonts.end(), s.font) - fonts.begin()));
+        if (!last || last->size != s.size)
+            w.Control("\\fs" + std::to_string(static_cast<long>(std::lround(s.size * 2))));
+        if (!last || last->bold != s.bold)
+            w.Control(s.bold ? "\\b" : "\\b0");
+        if (!last || last->italic != s.italic)
+            w.Control(s.italic ? "\\i" : "\\i0");
+        if (!last || last->underline != s.underline)
+            w.Control(s.underline ? "\\ul" : "\\ul0");
+        if (!last || last->colour != s.colour)
+            w.Control("\\cf" + std::to_string(std::find(colours.begin(), colours.end(), s.colour) - colours.begin()));
+        w.Text(r.text);
+        last = s;
+    }
+    return w.Finish();
+}
+
+StyledText StyledText::FromRTF(std::string_view rtf) {
+    return RtfReader(rtf).Read();
+}
+
+bool StyleOfSingleRun(std::string_view rtf, TextStyle& style) {
+    if (rtf.empty())
+        return false;
+    const StyledText t = StyledText::FromRTF(rtf);
+    if (t.RunCount() != 1)
+        return false;
+    style = t.Runs().front().style;
+    return true;
+}
+
+std::string StyleCarrier(const TextStyle& style, std::string_view placeholder) {
+    StyledText t;
+    t.Append(placeholder, style);
+    return t.ToRTF();
+}
+
+} // namespace platform
