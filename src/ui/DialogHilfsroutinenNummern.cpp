@@ -1,0 +1,75 @@
+#include "ui/DialogHilfsroutinenNummern.h"
+
+#include <algorithm>
+
+#include "platform/db/Database.h"
+#include "ui/ListColumns.h"
+
+namespace DialogHilfsroutinen {
+
+namespace {
+
+using platform::db::Connection;
+using platform::db::Kind;
+
+std::string HighestVoucherPlusOne(Connection& db, const std::string& mandant, std::int64_t year) {
+    // The journal rows of accounting months 1 to 12 of the year; only the voucher column is needed.
+    auto rs = db.Select("SELECT BelegNummer FROM Buchungen WHERE Mandant = ? AND BuchungsJahr = ? AND "
+                        "BuchungsMonat >= 1 AND BuchungsMonat <= 12 ORDER BY ID",
+                        {mandant, static_cast<long long>(year)});
+    if (!rs)
+        return "2";
+    long long highest = 0;
+    for (; !rs->AtEnd(); rs->MoveNext())
+        highest = std::max(highest, ListColumns::LeadingWhole(rs->StringValue("BelegNummer")));
+    rs->Close();
+    return std::to_string(highest + 1);
+}
+
+std::int64_t MaxPlusOne(Connection& db, const std::string& sql, const platform::db::Params& params) {
+    auto rs = db.Select(sql, params);
+    if (!rs)
+        return 1;
+    std::int64_t highest = 0;
+    if (!rs->AtEnd())
+        highest = rs->Field(0).AsInt64(); // the maximum of no rows is null and reads as 0
+    rs->Close();
+    return highest + 1;
+}
+
+} // namespace
+
+bool LockNumberDrawing(Connection& db, const std::string& mandant) {
+    // A statement that writes nothing opens the transaction the way every write does. On SQLite it also
+    // takes the database's write lock, which serialises the drawing workstations by itself.
+    if (!db.Execute("UPDATE OP SET AusgleichsNr = AusgleichsNr WHERE 1 = 0"))
+        return false;
+    if (db.kind() != Kind::PostgreSQL)
+        return true;
+    // On a server, inserts of other workstations must not wait for this one, so the lock is an advisory
+    // one of the client's numbers alone, released by the server at commit or rollback.
+    auto rs = db.Select("SELECT pg_advisory_xact_lock(hashtext(?))", {"LinVexa numbers " + mandant});
+    return rs != nullptr;
+}
+
+std::string GetNaechstBelegNummer(Connection& db, const std::string& mandant, std::int64_t year) {
+    LockNumberDrawing(db, mandant);
+    return HighestVoucherPlusOne(db, mandant, year);
+}
+
+std::string ProposeNextVoucherNumber(Connection& db, const std::string& mandant, std::int64_t year) {
+    return HighestVoucherPlusOne(db, mandant, year);
+}
+
+std::int64_t GetNaechstBuchNummer(Connection& db, const std::string& mandant, std::int64_t year) {
+    LockNumberDrawing(db, mandant);
+    return MaxPlusOne(db, "SELECT MAX(BuchNummer) FROM Buchungen WHERE Mandant = ? AND BuchungsJahr = ?",
+                      {mandant, static_cast<long long>(year)});
+}
+
+std::int64_t GetNaechstAusgleichNummer(Connection& db, const std::string& mandant) {
+    LockNumberDrawing(db, mandant);
+    return MaxPlusOne(db, "SELECT MAX(AusgleichsNr) FROM OP WHERE Mandant = ?", {mandant});
+}
+
+} // namespace DialogHilfsroutinen

@@ -1,0 +1,42 @@
+#pragma once
+// Next voucher, booking and clearing numbers, and the test whether a booking text marks a
+// counter-booking. Part of the module DialogHilfsroutinen.
+//
+// The numbers have no counter of their own: each is the highest stored number plus one. So that two
+// workstations on one server database never draw the same number, a number is drawn inside the writing
+// transaction of the connection: drawing opens that transaction when none is open and takes the client's
+// number lock, which a second workstation's drawing waits for until the first one commits (or rolls
+// back) the row that carries its number. The caller writes that row and commits as usual. A window that
+// only shows a proposal (the booking window's voucher field) uses ProposeNextVoucherNumber, which takes
+// no lock and so keeps no transaction open while the user types.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::db {
+class Connection;
+}
+
+namespace DialogHilfsroutinen {
+
+// Opens the connection's writing transaction if needed and takes the client's number lock, held until
+// the transaction ends. False when the lock could not be had (another workstation held it too long).
+bool LockNumberDrawing(platform::db::Connection& db, const std::string& mandant);
+
+// Highest leading number of the year's voucher numbers plus one, as plain digits; "2" when the journal
+// cannot be read. Takes the number lock first.
+std::string GetNaechstBelegNummer(platform::db::Connection& db, const std::string& mandant, std::int64_t year);
+// Highest booking number of the year plus one; 1 when the journal cannot be read. Takes the number lock.
+std::int64_t GetNaechstBuchNummer(platform::db::Connection& db, const std::string& mandant, std::int64_t year);
+// Highest clearing number of all years plus one; 1 when the open items cannot be read. Takes the lock.
+std::int64_t GetNaechstAusgleichNummer(platform::db::Connection& db, const std::string& mandant);
+
+// The same voucher number as a proposal to show, read without lock or transaction.
+std::string ProposeNextVoucherNumber(platform::db::Connection& db, const std::string& mandant, std::int64_t year);
+
+// True when the text begins with an odd number of cancellation prefixes (letter case ignored). An empty
+// prefix never matches.
+bool IsStorniert(std::string_view text, std::string_view prefix);
+
+} // namespace DialogHilfsroutinen
