@@ -1,0 +1,128 @@
+#include "platform/Jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace platform::Jpeg {
+
+namespace {
+
+// libjpeg's default error handler ends the process; ours jumps back to the caller instead. Only libjpeg's
+// own C frames lie between setjmp and longjmp, so no destructor is skipped.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void OnError(j_common_ptr info) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    std::longjmp(manager->jump, 1);
+}
+
+void OnMessage(j_common_ptr) {}
+
+// Compresses into a buffer that libjpeg allocates; the caller frees it. Returns false on failure.
+bool Compress(const Picture& picture, int quality, std::vector<std::uint8_t>& row, unsigned char** buffer,
+              unsigned long* size) {
+    jpeg_compress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.output_message = OnMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, buffer, size);
+    info.image_width = static_cast<JDIMENSION>(picture.width);
+    info.image_height = static_cast<JDIMENSION>(picture.height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = picture.Pixel(x, y);
+            std::memcpy(&row[static_cast<std::size_t>(x) * 3], p, 3);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+bool Decompress(const std::vector<std::uint8_t>& bytes, Picture& picture, std::vector<std::uint8_t>& row) {
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.output_message = OnMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    row.resize(static_cast<std::size_t>(width) * info.output_components);
+    while (info.output_scanline < info.output_height) {
+        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_read_scanlines(&info, rows, 1);
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = picture.Pixel(x, y);
+            std::memcpy(p, &row[static_cast<std::size_t>(x) * 3], 3);
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> Encode(const Picture& picture, int quality) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4)
+        return {};
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(picture.width) * 3);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool ok = Compress(picture, quality < 0 ? 0 : (quality > 100 ? 100 : quality), row, &buffer, &size);
+    std::vector<std::uint8_t> out;
+    if (ok && buffer)
+        out.assign(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+std::optional<Picture> Decode(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty())
+        return std::nullopt;
+    Picture picture;
+    std::vector<std::uint8_t> row;
+    if (!Decompress(bytes, picture, row) || picture.width <= 0 || picture.height <= 0)
+        return std::nullopt;
+    return picture;
+}
+
+} // namespace platform::Jpeg

@@ -1,0 +1,19 @@
+#pragma once
+// JPEG files in memory, through libjpeg.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/Picture.h"
+
+namespace platform::Jpeg {
+
+// The picture as the bytes of a JPEG file; quality from 0 to 100 (100 the best). Transparency is not
+// kept: JPEG has none. Empty for a picture without pixels or when libjpeg refuses it.
+std::vector<std::uint8_t> Encode(const Picture& picture, int quality);
+
+// The picture of a JPEG file's bytes, or nothing when they hold no JPEG picture libjpeg accepts.
+std::optional<Picture> Decode(const std::vector<std::uint8_t>& bytes);
+
+} // namespace platform::Jpeg

@@ -1,0 +1,60 @@
+#pragma once
+// What the aligned-text routines need of a graphics context: its font (name, size in points, bold flag),
+// the width of a text in that font, and drawing a text at a baseline. A list cell on screen, a printer
+// page and a page picture all offer this; the program's contexts draw with Pango on Cairo.
+
+#include <memory>
+#include <string>
+
+struct _cairo;
+
+namespace platform {
+
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+
+    virtual std::string FontName() const = 0;
+    virtual double TextSize() const = 0;
+    virtual bool Bold() const = 0;
+    virtual void SetBold(bool bold) = 0;
+    // Width of one line of text in the context's units, fractional.
+    virtual double StringWidth(const std::string& text) const = 0;
+};
+
+class TextCanvas : public TextMeasurer {
+public:
+    // Draws one line with its left end at x and its baseline at y, without wrapping.
+    virtual void DrawString(const std::string& text, double x, double y) = 0;
+};
+
+// A canvas over a Cairo context (a window's drawing, a printer page or an image surface), measuring and
+// drawing with Pango. The context must outlive the canvas.
+class CairoTextCanvas : public TextCanvas {
+public:
+    CairoTextCanvas(_cairo* context, std::string fontName, double sizeInPoints, bool bold = false);
+    ~CairoTextCanvas() override;
+    CairoTextCanvas(const CairoTextCanvas&) = delete;
+    CairoTextCanvas& operator=(const CairoTextCanvas&) = delete;
+
+    std::string FontName() const override { return fontName_; }
+    double TextSize() const override { return size_; }
+    bool Bold() const override { return bold_; }
+    void SetBold(bool bold) override { bold_ = bold; }
+    void SetFont(std::string fontName, double sizeInPoints);
+
+    double StringWidth(const std::string& text) const override;
+    void DrawString(const std::string& text, double x, double y) override;
+
+private:
+    struct Layout;
+    void PrepareLayout(const std::string& text) const;
+
+    _cairo* context_;
+    std::string fontName_;
+    double size_;
+    bool bold_;
+    std::unique_ptr<Layout> layout_;
+};
+
+} // namespace platform
