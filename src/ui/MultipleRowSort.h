@@ -4,15 +4,20 @@
 // rows with equal text in the entry key column, a hidden cell at or beyond the column count.
 //
 // The algorithm is written against any list offering RowCount(), Cell(r, c), SetCell(r, c, text),
-// InsertRow(index), RemoveRow(index), CellType(r, c), SetCellType(r, c, type), CellCheck(r, c),
+// InsertRow(index, cells), RemoveRow(index), GetCellType(r, c), SetCellType(r, c, type), CellCheck(r, c),
 // SetCellCheck(r, c, checked), CellAlignment(r, c), SetCellAlignment(r, c, alignment) and
-// ColumnSortDirection(c); the window class MultipleRowSort in MultipleRowSortWindow.h applies it to the
+// ColumnSortDirection(c) (Ascending, Descending or None); the window class MultipleRowSort in MultipleRowSortWindow.h applies it to the
 // toolkit's list box.
 
 #include <functional>
 #include <string>
 
 namespace MultipleRowSortAlgorithm {
+
+template <class Direction>
+int DirectionSign(Direction d) {
+    return d == Direction::Ascending ? 1 : (d == Direction::Descending ? -1 : 0);
+}
 
 // First row of the entry after the one holding row r, or -1.
 template <class List> int GetNext(const List& list, int row, int key) {
@@ -35,7 +40,7 @@ template <class List> int GetPrevious(const List& list, int row, int key) {
 // Carries text (or, for check-box cells, the check state) and alignment; a moved row keeps nothing else.
 template <class List> void ZeilKopieren(List& list, int target, int source, int lastColumn) {
     for (int j = 0; j <= lastColumn; ++j) {
-        const auto type = list.CellType(source, j);
+        const auto type = list.GetCellType(source, j);
         using Type = decltype(type);
         if (type == Type::Default || type == Type::Normal) {
             list.SetCell(target, j, list.Cell(source, j));
@@ -56,7 +61,7 @@ template <class List> void ZeilSchieben(List& list, int target, int source, int 
     int i = source;
     int t = target;
     while (i < count && list.Cell(i, key) == k) {
-        list.InsertRow(t);
+        list.InsertRow(t, {});
         ZeilKopieren(list, t, i + 1, lastColumn);
         list.RemoveRow(i + 1);
         ++t;
@@ -81,7 +86,7 @@ void Sortieren(List& list, int column, int key, int lastColumn, Compare compare,
         int q = GetNext(list, 0, key);
         while (q >= 0) {
             const int v = compare(list, column, p, q);
-            const int d = list.ColumnSortDirection(column);
+            const int d = DirectionSign(list.ColumnSortDirection(column));
             if ((v > 0 && d > 0) || (v < 0 && d < 0)) {
                 moved = true;
                 ZeilSchieben(list, p, q, key, lastColumn);

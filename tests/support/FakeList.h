@@ -13,6 +13,7 @@ class FakeList {
 public:
     enum class Align { Default, Left, Center, Right, Decimal };
     enum class Type { Default, Normal, CheckBox, TextField };
+    enum class SortDirection { Ascending, Descending, None };
 
     struct CellData {
         std::string text;
@@ -37,7 +38,11 @@ public:
         rows.emplace_back();
         SetCell(RowCount() - 1, 0, first);
     }
-    void InsertRow(int index) { rows.insert(rows.begin() + index, Row{}); }
+    void InsertRow(int index, const std::vector<std::string>& cells) {
+        rows.insert(rows.begin() + index, Row{});
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            SetCell(index, static_cast<int>(c), cells[c]);
+    }
     void RemoveRow(int index) { rows.erase(rows.begin() + index); }
 
     std::string Cell(int r, int c) const {
@@ -49,7 +54,7 @@ public:
     void SetCellBold(int r, int c, bool b) { At(r, c).bold = b; }
     Align CellAlignment(int r, int c) const { return Get(r, c).align; }
     void SetCellAlignment(int r, int c, Align a) { At(r, c).align = a; }
-    Type CellType(int r, int c) const { return Get(r, c).type; }
+    Type GetCellType(int r, int c) const { return Get(r, c).type; }
     void SetCellType(int r, int c, Type t) { At(r, c).type = t; }
     bool CellCheck(int r, int c) const { return Get(r, c).check; }
     void SetCellCheck(int r, int c, bool b) { At(r, c).check = b; }
@@ -64,9 +69,11 @@ public:
         headings[static_cast<std::size_t>(c)] = h;
     }
     void SetColumnSortable(int c, bool s) { sortable[c] = s; }
-    int ColumnSortDirection(int c) const {
+    SortDirection ColumnSortDirection(int c) const {
         auto it = direction.find(c);
-        return it == direction.end() ? 0 : it->second;
+        if (it == direction.end() || it->second == 0)
+            return SortDirection::None;
+        return it->second > 0 ? SortDirection::Ascending : SortDirection::Descending;
     }
 
     int columns = 0;

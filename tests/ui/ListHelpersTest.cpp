@@ -379,7 +379,7 @@ TEST(MultipleRowSortTest, MovedRowsCarryTextCheckAndAlignmentOnly) {
     l.direction[0] = 1;
     MultipleRowSortAlgorithm::Sortieren(l, 0, 3, 3, CompareNumbers);
     ASSERT_EQ(l.Cell(0, 1), "early");
-    EXPECT_EQ(l.CellType(0, 2), FakeList::Type::CheckBox);
+    EXPECT_EQ(l.GetCellType(0, 2), FakeList::Type::CheckBox);
     EXPECT_TRUE(l.CellCheck(0, 2));
     EXPECT_EQ(l.Cell(0, 2), "") << "a check-box cell carries its state, not its text";
     EXPECT_EQ(l.CellAlignment(0, 1), FakeList::Align::Right);
