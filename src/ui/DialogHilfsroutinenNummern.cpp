@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GlobaleDaten.h"
+#include "core/Resourcen.h"
+#include "platform/Utf8.h"
 #include "platform/db/Database.h"
 #include "ui/ListColumns.h"
 
@@ -70,6 +73,48 @@ std::int64_t GetNaechstBuchNummer(Connection& db, const std::string& mandant, st
 std::int64_t GetNaechstAusgleichNummer(Connection& db, const std::string& mandant) {
     LockNumberDrawing(db, mandant);
     return MaxPlusOne(db, "SELECT MAX(AusgleichsNr) FROM OP WHERE Mandant = ?", {mandant});
+}
+
+std::string GetNaechstBelegNummer() {
+    return GetNaechstBelegNummer(GlobaleDaten::BuchungsJahr);
+}
+
+std::string GetNaechstBelegNummer(std::int64_t year) {
+    return GetNaechstBelegNummer(*GlobaleDaten::Datenbank, GlobaleDaten::Mandant, year);
+}
+
+std::int64_t GetNaechstBuchNummer() {
+    return GetNaechstBuchNummer(GlobaleDaten::BuchungsJahr);
+}
+
+std::int64_t GetNaechstBuchNummer(std::int64_t year) {
+    return GetNaechstBuchNummer(*GlobaleDaten::Datenbank, GlobaleDaten::Mandant, year);
+}
+
+std::int64_t GetNaechstAusgleichNummer() {
+    return GetNaechstAusgleichNummer(*GlobaleDaten::Datenbank, GlobaleDaten::Mandant);
+}
+
+std::string ProposeNextVoucherNumber() {
+    return ProposeNextVoucherNumber(*GlobaleDaten::Datenbank, GlobaleDaten::Mandant, GlobaleDaten::BuchungsJahr);
+}
+
+bool IsStorniert(std::string_view text) {
+    return IsStorniert(text, Resourcen::ResStornoVorText());
+}
+
+bool IsStorniert(std::string_view text, std::string_view prefix) {
+    if (prefix.empty())
+        return false;
+    int count = 0;
+    std::string rest(text);
+    while (platform::Utf8::StartsWithIgnoreCase(rest, prefix)) {
+        // The prefix may match in another letter case whose bytes differ in length, so the rest is cut
+        // by characters.
+        rest = platform::Utf8::Mid(rest, platform::Utf8::Length(prefix) + 1, platform::Utf8::Length(rest));
+        ++count;
+    }
+    return count % 2 == 1;
 }
 
 } // namespace DialogHilfsroutinen

@@ -35,6 +35,17 @@ std::int64_t GetNaechstAusgleichNummer(platform::db::Connection& db, const std::
 // The same voucher number as a proposal to show, read without lock or transaction.
 std::string ProposeNextVoucherNumber(platform::db::Connection& db, const std::string& mandant, std::int64_t year);
 
+// The same for the current client (GlobaleDaten::Mandant) on the global connection, of the current
+// accounting year where no year is given.
+std::string GetNaechstBelegNummer();
+std::string GetNaechstBelegNummer(std::int64_t year);
+std::int64_t GetNaechstBuchNummer();
+std::int64_t GetNaechstBuchNummer(std::int64_t year);
+std::int64_t GetNaechstAusgleichNummer();
+std::string ProposeNextVoucherNumber();
+
+// True when the text begins with an odd number of the cancellation prefix Resourcen::ResStornoVorText.
+bool IsStorniert(std::string_view text);
 // True when the text begins with an odd number of cancellation prefixes (letter case ignored). An empty
 // prefix never matches.
 bool IsStorniert(std::string_view text, std::string_view prefix);

@@ -143,3 +143,27 @@ TEST_P(NaechsteNummern, TwoWorkstationsNeverDrawTheSameNumber) {
 }
 
 INSTANTIATE_BACKENDS(NaechsteNummern);
+
+TEST(IsStorniert, OddNumberOfLeadingPrefixes) {
+    const std::string p = "Cancellation:";
+    struct Case {
+        std::string text;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"", false},
+        {p + "Rent", true},
+        {p + p + "Rent", false},
+        {p + p + p + "Rent", true},
+        {"Rent " + p, false},
+        {"CANCELLATION:rent", true},
+        {"cancellation:Cancellation:x", false},
+        {p, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogHilfsroutinen::IsStorniert(c.text, p), c.cancelled) << c.text;
+    EXPECT_FALSE(DialogHilfsroutinen::IsStorniert("anything", ""));
+    EXPECT_TRUE(DialogHilfsroutinen::IsStorniert("STORNO:x", "Storno:"));
+    EXPECT_TRUE(DialogHilfsroutinen::IsStorniert("ÄNDERUNG x", "änderung")) << "letter case of umlauts";
+    EXPECT_TRUE(DialogHilfsroutinen::IsStorniert("Cancellation:x")) << "the shared prefix text";
+}
