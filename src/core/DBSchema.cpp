@@ -318,7 +318,7 @@ std::vector<TableDef> BuildTables() {
           {"Kuerzel", T::VarChar, 8}},
          {{"FestTexteID", {"ID"}},
           {"FestTexteMN", {"Mandant", "Nummer"}},
-          {"FestTexteMNK", {"Mandant", "Nummer", "Kuerzel"}}}},
+          {"FestTexteMNK", {"Mandant", "Nummer", "Kuerzel"}, 8}}},
         {"Funktionen",
          {{"ID", T::VarChar},
           {"Mandant", T::VarChar},

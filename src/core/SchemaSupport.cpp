@@ -21,6 +21,14 @@ std::string AllgMandant() {
     return "_Allg_";
 }
 
+std::string LeerEintrag() {
+    return "_Leer_";
+}
+
+std::string ProgName() {
+    return platform::ProgramName();
+}
+
 std::string StandardMandant() {
     return "Standard";
 }

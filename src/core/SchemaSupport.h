@@ -16,10 +16,19 @@ bool CheckDBError(platform::db::Connection& db);
 void Log(const std::string& text);
 // The client name of program-wide settings rows ("_Allg_").
 std::string AllgMandant();
+// The marker that stands for the empty text in a settings row ("_Leer_").
+std::string LeerEintrag();
 // The name of the first client of a new database ("Standard").
 std::string StandardMandant();
 // The program's version text: major, then ".minor" when minor or patch is above 0, then ".patch" when
 // patch is above 0.
 std::string ProgVersion();
+// The program's name, which replaces "^P" in messages.
+std::string ProgName();
+
+// The global connection, its kind and the unique-ID counter of the running program.
+inline platform::db::Connection* Datenbank = nullptr;
+inline platform::db::Kind DatenbankTyp = platform::db::Kind::SQLite;
+inline double LastUniqueID = 0;
 
 } // namespace schemasupport

@@ -1,0 +1,172 @@
+// The checks of a local database file before the program uses it.
+
+#include <cstdlib>
+#include <iostream>
+
+#include "core/DBAktualisieren.h"
+#include "core/Hilfsroutinen.h"
+#include "core/SchemaSupport.h"
+#include "platform/FileState.h"
+
+namespace DBAktualisieren {
+
+namespace {
+
+std::function<void(const std::string&)>& Abbruch() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+std::string MitProgName(std::string text) {
+    const std::string name = schemasupport::ProgName();
+    for (std::size_t pos = 0; pos + 1 < text.size();) {
+        if (text[pos] == '^' && (text[pos + 1] == 'P' || text[pos + 1] == 'p')) {
+            text.replace(pos, 2, name);
+            pos += name.size();
+        } else {
+            ++pos;
+        }
+    }
+    return text;
+}
+
+// The leading whole number of a version part; 0 for none.
+long long Teil(const std::string& version, int index) {
+    std::size_t pos = 0;
+    for (int i = 0; i < index; ++i) {
+        pos = version.find('.', pos);
+        if (pos == std::string::npos)
+            return 0;
+        ++pos;
+    }
+    long long n = 0;
+    for (; pos < version.size() && version[pos] >= '0' && version[pos] <= '9'; ++pos)
+        n = n * 10 + (version[pos] - '0');
+    return n;
+}
+
+std::string Stempel(const platform::files::Date& d) {
+    auto zwei = [](int n) {
+        const std::string s = std::to_string(n % 100);
+        return s.size() < 2 ? "0" + s : s;
+    };
+    return zwei(d.year) + zwei(d.month) + zwei(d.day);
+}
+
+} // namespace
+
+std::string ResSchreibGeschuetzt() {
+    return "The database is write protected.\r\r^P cannot use it therefore. Please remove the write protection and "
+           "start ^P again.";
+}
+
+std::string ResSchreibGesperrt() {
+    return "The database is locked.\r\r^P cannot use it therefore. Please remove the write protection and start ^P "
+           "again.";
+}
+
+std::string ResNeuerMeldung() {
+    return "You used a newer Version of ^P the last time.\r\rThe selected database can't be used with this version "
+           "of ^P.";
+}
+
+std::string ResBackupAusgewählt() {
+    return "You selected a backup file of ^P.\r\rPlease select a valid database file or remove the date (Format: "
+           "-YYMMDDHHMM) from the file.";
+}
+
+std::string Meldung(Pruefergebnis ergebnis) {
+    switch (ergebnis) {
+    case Pruefergebnis::SchreibGeschuetzt:
+        return MitProgName(ResSchreibGeschuetzt());
+    case Pruefergebnis::SchreibGesperrt:
+        return MitProgName(ResSchreibGesperrt());
+    case Pruefergebnis::Neuer:
+        return MitProgName(ResNeuerMeldung());
+    case Pruefergebnis::Backup:
+        return MitProgName(ResBackupAusgewählt());
+    case Pruefergebnis::Erlaubt:
+        break;
+    }
+    return {};
+}
+
+std::string KorrigereVersion(const std::string& version) {
+    return version.size() >= 2 && version[1] == '.' ? "0" + version : version;
+}
+
+bool TesteNeuer(const std::string& programmVersion, const std::string& gespeicherteVersion) {
+    // As numbers: 10.12 is newer than 10.2. A patch release never changes what a database holds.
+    const long long progMajor = Teil(programmVersion, 0), dbMajor = Teil(gespeicherteVersion, 0);
+    if (progMajor != dbMajor)
+        return dbMajor > progMajor;
+    return Teil(gespeicherteVersion, 1) > Teil(programmVersion, 1);
+}
+
+bool TesteBackup(const std::filesystem::path& datei) {
+    const std::string name = datei.filename().string();
+    const auto strich = name.find('-');
+    if (strich == std::string::npos)
+        return false;
+    const std::string stempel = name.substr(strich + 1, 6);
+    const auto geaendert = platform::files::ModificationDate(datei);
+    if (geaendert && stempel == Stempel(*geaendert))
+        return true;
+    const auto erstellt = platform::files::CreationDate(datei);
+    return erstellt && stempel == Stempel(*erstellt);
+}
+
+Pruefergebnis Pruefe(const std::filesystem::path& datei, bool backupTesten) {
+    if (!platform::files::IsWritable(datei))
+        return Pruefergebnis::SchreibGeschuetzt;
+    if (platform::files::IsLocked(datei))
+        return Pruefergebnis::SchreibGesperrt;
+    Connection db(Kind::SQLite);
+    platform::db::ConnectParams p;
+    p.path = datei.string();
+    if (!db.Connect(p))
+        return Pruefergebnis::Erlaubt;
+    // Reading only: the check leaves the file as it found it.
+    const std::string gespeichert = Hilfsroutinen::GetDBVersion(db);
+    db.Close();
+    if (TesteNeuer(schemasupport::ProgVersion(), gespeichert))
+        return Pruefergebnis::Neuer;
+    if (backupTesten && TesteBackup(datei))
+        return Pruefergebnis::Backup;
+    return Pruefergebnis::Erlaubt;
+}
+
+void SetzeAbbruch(std::function<void(const std::string&)> handler) {
+    Abbruch() = std::move(handler);
+}
+
+bool Versionspruefung(const std::filesystem::path& datei, bool backupTesten) {
+    const Pruefergebnis e = Pruefe(datei, backupTesten);
+    if (e != Pruefergebnis::Erlaubt) {
+        if (Abbruch()) {
+            Abbruch()(Meldung(e));
+        } else {
+            std::cerr << Meldung(e) << std::endl;
+            std::exit(EXIT_FAILURE);
+        }
+        return false;
+    }
+    AktualisiereDB(datei);
+    return true;
+}
+
+bool AktualisiereDB(const std::filesystem::path& datei) {
+    if (!platform::files::IsWritable(datei))
+        return false;
+    Connection db(Kind::SQLite);
+    platform::db::ConnectParams p;
+    p.path = datei.string();
+    if (!db.Connect(p))
+        return false;
+    const bool ok = AktualisiereDB(db, Kind::SQLite);
+    db.Commit();
+    db.Close();
+    return ok;
+}
+
+} // namespace DBAktualisieren

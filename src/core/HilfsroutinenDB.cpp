@@ -1,0 +1,190 @@
+#include "core/Hilfsroutinen.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/DBSchema.h"
+#include "core/SchemaSupport.h"
+
+namespace Hilfsroutinen {
+
+using platform::db::Connection;
+
+namespace {
+
+void ReplaceAllgRow(Connection& db, const std::string& feld, const std::string& wert, bool anyMandant) {
+    if (anyMandant)
+        db.Execute("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = 1", {feld});
+    else
+        db.Execute("DELETE FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
+                   {schemasupport::AllgMandant(), feld});
+    platform::db::Record r;
+    r.SetText("Mandant", schemasupport::AllgMandant());
+    r.SetText("Feld", feld);
+    r.SetInteger("Nummer", 1);
+    r.SetText("Wert", wert);
+    db.InsertRecord("Voreinstellung", r);
+    schemasupport::CheckDBError(db);
+    db.Commit();
+}
+
+// A text's leading digits as a number; 0 without any.
+double LeadingNumber(const std::string& text) {
+    double n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+double NowSeconds() {
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+long long AsInteger(double v) {
+    return static_cast<long long>(std::floor(v));
+}
+
+// The numeric value of the counter row's Wert, in the dialect of the connection.
+std::string StoredNumberSQL(const Connection& db) {
+    return db.kind() == platform::db::Kind::PostgreSQL
+               ? "CAST(COALESCE(SUBSTRING(Wert FROM '^[0-9]+'), '0') AS numeric)"
+               : "CAST(Wert AS INTEGER)";
+}
+
+double StoredUniqueID(Connection& db) {
+    auto rs = db.Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
+                        {schemasupport::AllgMandant(), "LastUniqueID"});
+    double best = 0;
+    for (; rs && !rs->AtEnd(); rs->MoveNext())
+        best = std::max(best, LeadingNumber(rs->StringValue("Wert")));
+    return best;
+}
+
+} // namespace
+
+std::string FormatUniqueID(double value) {
+    return std::to_string(value > 0 ? AsInteger(value) : 0);
+}
+
+double UniqueIDSeed(Connection& db) {
+    double seed = StoredUniqueID(db);
+    // By number, not by text: "999" is smaller than a ten-digit identifier.
+    const std::string sql = db.kind() == platform::db::Kind::PostgreSQL
+                                ? "SELECT MAX(CAST(SUBSTRING(ID FROM '^[0-9]+') AS numeric)) AS m FROM Buchungen"
+                                : "SELECT MAX(CAST(ID AS INTEGER)) AS m FROM Buchungen";
+    auto rs = db.Select(sql);
+    if (rs && !rs->AtEnd())
+        seed = std::max(seed, LeadingNumber(rs->StringValue("m")));
+    return seed;
+}
+
+bool RaiseStoredUniqueID(Connection& db, double value) {
+    schemasupport::LastUniqueID = std::max(schemasupport::LastUniqueID, value);
+    const std::string allg = schemasupport::AllgMandant();
+    auto rs = db.Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
+                        {allg, "LastUniqueID"});
+    if (!rs)
+        return false;
+    if (rs->AtEnd()) {
+        db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
+                   {allg, "LastUniqueID", FormatUniqueID(value)});
+        return !schemasupport::CheckDBError(db);
+    }
+    const std::string greatest = db.kind() == platform::db::Kind::PostgreSQL ? "GREATEST" : "MAX";
+    db.Execute("UPDATE Voreinstellung SET Wert = CAST(" + greatest + "(" + StoredNumberSQL(db) +
+                   ", ?) AS VARCHAR) WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
+               {AsInteger(value), allg, "LastUniqueID"});
+    return !schemasupport::CheckDBError(db);
+}
+
+void LadeUniqueID() {
+    Connection* db = schemasupport::Datenbank;
+    if (!db)
+        return;
+    schemasupport::LastUniqueID = std::max(UniqueIDSeed(*db), NowSeconds());
+}
+
+void SpeichereUniqueID() {
+    Connection* db = schemasupport::Datenbank;
+    if (!db)
+        return;
+    RaiseStoredUniqueID(*db, schemasupport::LastUniqueID);
+    db->Commit();
+}
+
+std::string DrawUniqueID(Connection& db, platform::db::Kind kind, double& counter) {
+    if (kind == platform::db::Kind::SQLite) {
+        counter += 1;
+        return FormatUniqueID(counter);
+    }
+    // One statement raises the shared counter above the stored value, this workstation's counter and
+    // the clock, and hands back what it wrote; the row lock makes a second workstation wait and then
+    // continue from the new value.
+    const std::string allg = schemasupport::AllgMandant();
+    const std::string greatest = db.kind() == platform::db::Kind::PostgreSQL ? "GREATEST" : "MAX";
+    const std::string draw = "UPDATE Voreinstellung SET Wert = CAST(" + greatest + "(" + StoredNumberSQL(db) +
+                             ", ?, ?) + 1 AS VARCHAR) WHERE Mandant = ? AND Feld = ? AND Nummer = 1 RETURNING Wert";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto rs = db.Select(draw, {AsInteger(counter), AsInteger(NowSeconds()), allg, "LastUniqueID"});
+        double drawn = 0;
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            drawn = std::max(drawn, LeadingNumber(rs->StringValue("Wert")));
+        if (drawn > 0) {
+            counter = drawn;
+            db.Commit();
+            return FormatUniqueID(drawn);
+        }
+        // No counter row yet: make one and draw again, so that the value still comes from the row.
+        db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
+                   {allg, "LastUniqueID", FormatUniqueID(std::max(counter, NowSeconds()))});
+        db.Commit();
+    }
+    throw std::runtime_error("No unique identifier could be drawn: " + db.ErrorMessage());
+}
+
+std::string GetUniqueID() {
+    Connection* db = schemasupport::Datenbank;
+    if (!db) {
+        schemasupport::LastUniqueID += 1;
+        return FormatUniqueID(schemasupport::LastUniqueID);
+    }
+    return DrawUniqueID(*db, schemasupport::DatenbankTyp, schemasupport::LastUniqueID);
+}
+
+void SetDBVersion(Connection& db) {
+    ReplaceAllgRow(db, "Version", schemasupport::ProgVersion(), false);
+}
+
+void SetDBSchema(Connection& db, int schema) {
+    ReplaceAllgRow(db, "Schema", std::to_string(schema), true);
+}
+
+void SetDBSchema(Connection& db) {
+    SetDBSchema(db, DBSchema::kSchemaVersion);
+}
+
+std::int64_t GetDBSchema(Connection& db) {
+    auto rs = db.Select("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND Nummer = 1", {"Schema"});
+    if (!rs || rs->AtEnd())
+        return 1;
+    const std::string w = rs->StringValue("Wert");
+    std::int64_t n = 1;
+    const auto r = std::from_chars(w.data(), w.data() + w.size(), n);
+    return r.ec == std::errc() ? n : 1;
+}
+
+std::string GetDBVersion(Connection& db) {
+    auto rs = db.Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
+                        {schemasupport::AllgMandant(), "Version"});
+    if (!rs || rs->AtEnd())
+        return "8.0";
+    return rs->StringValue("Wert");
+}
+
+} // namespace Hilfsroutinen

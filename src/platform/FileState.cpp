@@ -1,0 +1,56 @@
+#include "platform/FileState.h"
+
+#include <ctime>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace {
+
+std::optional<Date> LocalDate(std::time_t t) {
+    std::tm tm{};
+    if (!localtime_r(&t, &tm))
+        return std::nullopt;
+    return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+} // namespace
+
+bool IsWritable(const std::filesystem::path& file) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0)
+        return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
+    return access(file.c_str(), W_OK) == 0;
+}
+
+bool IsLocked(const std::filesystem::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    const bool known = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    close(fd);
+    return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+std::optional<Date> ModificationDate(const std::filesystem::path& file) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0)
+        return std::nullopt;
+    return LocalDate(st.st_mtime);
+}
+
+std::optional<Date> CreationDate(const std::filesystem::path& file) {
+    struct statx sx {};
+    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME))
+        return LocalDate(static_cast<std::time_t>(sx.stx_btime.tv_sec));
+    return ModificationDate(file);
+}
+
+} // namespace platform::files

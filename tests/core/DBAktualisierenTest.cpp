@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/DBAktualisieren.h"
+#include "core/DBSchema.h"
+#include "core/Hilfsroutinen.h"
+#include "support/SchemaDatabase.h"
+
+namespace {
+
+using platform::db::Blob;
+using platform::db::Connection;
+using platform::db::DateTime;
+using platform::db::Kind;
+using platform::db::Value;
+using testsupport::Lower;
+
+// A value for every column type that no upgrade step rewrites (never the cost centre 1000).
+Value Sample(DBSchema::ColumnType type, int row, int column, bool postgres) {
+    using T = DBSchema::ColumnType;
+    switch (type) {
+    case T::VarChar:
+        return Value("v" + std::to_string(row) + "_" + std::to_string(column));
+    case T::Integer:
+        return Value(100 * row + column);
+    case T::SmallInt:
+        return Value(row + column);
+    case T::Int64:
+        return Value(static_cast<long long>(1000000) * row + column);
+    case T::Double:
+        return Value(row + 0.5);
+    case T::Boolean:
+        return Value((row + column) % 2 == 0);
+    case T::Date:
+        return Value(DateTime{2020 + row, 1 + column % 12, 1 + column % 28});
+    case T::Blob:
+        if (postgres)
+            return Value(0);
+        return Value(Blob{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column)});
+    }
+    return Value();
+}
+
+// Fills every table of an older schema with two rows of every client (two clients), so that an upgrade
+// can be checked to keep each of them.
+void FillRows(Connection& db, int schema) {
+    const bool pg = db.kind() == Kind::PostgreSQL;
+    for (const auto& t : DBSchema::TablesAt(schema)) {
+        if (Lower(t.name) == "voreinstellung")
+            continue;
+        for (int row = 1; row <= 4; ++row) {
+            platform::db::Record r;
+            int j = 0;
+            for (const auto& c : t.columns) {
+                const std::string name = Lower(c.name);
+                if (name == "id")
+                    r.SetText(c.name, std::to_string(row));
+                else if (name == "mandant")
+                    r.SetText(c.name, row <= 2 ? "Haus A" : "Haus B");
+                else
+                    r.Set(c.name, Sample(c.type, row, j, pg));
+                ++j;
+            }
+            ASSERT_TRUE(db.InsertRecord(t.name, r)) << t.name << ": " << db.ErrorMessage();
+        }
+    }
+    ASSERT_TRUE(db.Commit());
+}
+
+using Rows = std::map<std::string, std::map<std::string, std::string>>; // ID -> column -> value text
+
+Rows ReadRows(Connection& db, const std::string& table) {
+    Rows out;
+    auto rs = db.Select("SELECT * FROM " + table);
+    for (; rs && !rs->AtEnd(); rs->MoveNext()) {
+        auto& row = out[rs->StringValue("ID")];
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            row[Lower(rs->ColumnName(i))] = rs->Field(i).AsText();
+    }
+    return out;
+}
+
+std::string Text(Connection& db, const std::string& sql, const platform::db::Params& params = {}) {
+    auto rs = db.Select(sql, params);
+    if (!rs || rs->AtEnd())
+        return "<none>";
+    return rs->Field(0).AsText();
+}
+
+// The upgraded database has what a new one has: every table, every column with its type (an added
+// column stands at the end of its table, so columns are compared without their order), every index,
+// and on PostgreSQL every primary key.
+void ExpectCurrentSchema(Connection& db) {
+    const bool pg = db.kind() == Kind::PostgreSQL;
+    const auto tables = DBSchema::TablesAt(DBSchema::kSchemaVersion);
+    std::vector<std::string> names;
+    std::map<std::string, testsupport::CatalogIndex> wantIndices;
+    for (const auto& t : tables) {
+        names.push_back(Lower(t.name));
+        std::set<std::pair<std::string, std::string>> want, have;
+        for (const auto& c : t.columns)
+            want.insert({Lower(c.name), Lower(pg ? DBSchema::PostgresTypeName(c.type) : DBSchema::TypeName(c.type))});
+        for (const auto& c : testsupport::CatalogColumns(db, t.name))
+            have.insert({c.name, c.type});
+        EXPECT_EQ(have, want) << t.name;
+        for (const auto& i : t.indices) {
+            auto& w = wantIndices[Lower(i.name)];
+            w.table = Lower(t.name);
+            for (const char* c : i.columns)
+                w.columns.push_back(Lower(c));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(testsupport::CatalogTables(db), names);
+    EXPECT_EQ(testsupport::CatalogIndices(db), wantIndices);
+    if (pg) {
+        const auto keys = testsupport::CatalogPrimaryKeys(db);
+        EXPECT_EQ(keys.size(), tables.size());
+        for (const auto& [table, key] : keys)
+            EXPECT_EQ(key.first, table + "_pkey");
+    }
+}
+
+class DBAktualisierenTest : public testsupport::DatabaseTest {
+protected:
+    Kind kind() { return tdb().kind(); }
+    void MakeSchema(int schema) {
+        testsupport::CreateSchemaAt(db(), kind(), schema);
+        FillRows(db(), schema);
+    }
+    void Upgrade() {
+        EXPECT_TRUE(DBAktualisieren::AktualisiereDB(db(), kind())) << db().ErrorMessage();
+        EXPECT_FALSE(db().InTransaction());
+        EXPECT_EQ(Hilfsroutinen::GetDBSchema(db()), DBSchema::kSchemaVersion);
+    }
+};
+
+TEST_P(DBAktualisierenTest, EveryOlderSchemaUpgradesKeepingEveryRow) {
+    for (int schema = 1; schema < DBSchema::kSchemaVersion; ++schema) {
+        SCOPED_TRACE("from schema " + std::to_string(schema));
+        auto t = testsupport::TestDatabase::Create(GetParam());
+        ASSERT_TRUE(t);
+        Connection& db = t->db();
+        testsupport::CreateSchemaAt(db, t->kind(), schema);
+        FillRows(db, schema);
+        std::map<std::string, Rows> before;
+        for (const auto& def : DBSchema::TablesAt(schema))
+            if (def.ExistsAt(DBSchema::kSchemaVersion) && Lower(def.name) != "voreinstellung")
+                before[def.name] = ReadRows(db, def.name);
+
+        EXPECT_TRUE(DBAktualisieren::AktualisiereDB(db, t->kind()));
+        EXPECT_EQ(Hilfsroutinen::GetDBSchema(db), DBSchema::kSchemaVersion);
+        ExpectCurrentSchema(db);
+
+        for (const auto& [table, rows] : before) {
+            const Rows after = ReadRows(db, table);
+            ASSERT_EQ(after.size(), rows.size()) << table;
+            for (const auto& [id, cols] : rows) {
+                const auto& now = after.at(id);
+                for (const auto& [col, value] : cols) {
+                    if (col == "betrag" && !now.count("betrag")) {
+                        // The single amount of the value tables became net and gross.
+                        EXPECT_EQ(now.at("netto"), value) << table << " " << id;
+                        EXPECT_EQ(now.at("brutto"), value) << table << " " << id;
+                        continue;
+                    }
+                    EXPECT_EQ(now.at(col), value) << table << "." << col << " row " << id;
+                }
+            }
+        }
+    }
+}
+
+TEST_P(DBAktualisierenTest, Step01MovesCostCentre1000ToNoneInTheListedColumnsOnly) {
+    MakeSchema(1);
+    ASSERT_TRUE(db().Execute("UPDATE Buchungen SET SollKstSt = 1000, HabenKstSt = 1000000000 WHERE ID = '1'"));
+    ASSERT_TRUE(db().Execute("UPDATE VerteilSchluessel SET NettoKostStell = 1000 WHERE Mandant = 'Haus B'"));
+    ASSERT_TRUE(db().Execute("UPDATE SummeSachHaben SET KostSt = 1000"));
+    ASSERT_TRUE(db().Execute("UPDATE Kostenstellen SET Kostenstelle = 1000")); // not a reference: stays
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT SollKstSt FROM Buchungen WHERE ID = '1'"), "1000000000");
+    EXPECT_EQ(Text(db(), "SELECT HabenKstSt FROM Buchungen WHERE ID = '1'"), "1000000000");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM VerteilSchluessel WHERE NettoKostStell = 1000000000"), "2");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM SummeSachHaben WHERE KostSt = 1000000000"), "4");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Kostenstellen WHERE Kostenstelle = 1000"), "4");
+}
+
+TEST_P(DBAktualisierenTest, Step02SplitsTheSingleAmountIntoNetAndGross) {
+    MakeSchema(2);
+    ASSERT_TRUE(db().Execute("UPDATE KostenWerte SET Betrag = 250 WHERE ID = '3'"));
+    ASSERT_TRUE(db().Execute("DELETE FROM ZahlungBetraege")); // an empty table is rebuilt empty
+    ASSERT_TRUE(db().Commit());
+    const Rows before = ReadRows(db(), "KostenWerte");
+    Upgrade();
+    const Rows after = ReadRows(db(), "KostenWerte");
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after.at("3").at("netto"), "250");
+    EXPECT_EQ(after.at("3").at("brutto"), "250");
+    for (const char* col : {"mandant", "kostenid", "objektid", "aenderbar", "anzahl", "datumvon", "datumbis"})
+        EXPECT_EQ(after.at("3").at(col), before.at("3").at(col)) << col;
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM ZahlungBetraege"), "0");
+    const auto tables = testsupport::CatalogTables(db());
+    for (const char* temp : {"kostenwertetemp", "zahlungbetraegetemp", "zaehlerstaendetemp"})
+        EXPECT_EQ(std::count(tables.begin(), tables.end(), temp), 0) << temp;
+}
+
+TEST_P(DBAktualisierenTest, Step02KeepsTheOldTableWhenTheRebuildFails) {
+    MakeSchema(2);
+    // A leftover table of the temporary name makes moving the old table aside fail.
+    ASSERT_TRUE(db().Execute("CREATE TABLE ZaehlerStaendeTemp (ID VarChar)"));
+    ASSERT_TRUE(db().Commit());
+    EXPECT_FALSE(DBAktualisieren::AktualisiereDB(db(), kind()));
+    EXPECT_EQ(Hilfsroutinen::GetDBSchema(db()), 2);
+    // The whole step went back: the tables rebuilt before the failure have their single amount again.
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM KostenWerte WHERE Betrag IS NOT NULL"), "4");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM ZaehlerStaende WHERE Betrag IS NOT NULL"), "4");
+
+    // Once the obstacle is gone the step runs again, whole, and the rest follow.
+    ASSERT_TRUE(db().Execute("DROP TABLE ZaehlerStaendeTemp"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM ZaehlerStaende WHERE Netto = Brutto"), "4");
+}
+
+TEST_P(DBAktualisierenTest, Step03GivesStatementPositionsTwoDecimals) {
+    MakeSchema(3);
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM AbrechPositionen WHERE UmlageNachkomma = 2"), "4");
+}
+
+TEST_P(DBAktualisierenTest, Step04GivesEveryClientsPersonalAccountsASingleDebitMandate) {
+    MakeSchema(4);
+    Upgrade();
+    const Rows rows = ReadRows(db(), "Personenkonten");
+    ASSERT_EQ(rows.size(), 4u);
+    for (const auto& [id, cols] : rows) {
+        EXPECT_EQ(cols.at("mandatsid"), "") << id;
+        EXPECT_EQ(cols.at("mandatsdatum"), "1715-01-01") << id;
+        EXPECT_EQ(cols.at("mandatsart"), "4") << id;
+    }
+    // Added columns follow the ones the table had.
+    const auto cols = testsupport::CatalogColumns(db(), "Personenkonten");
+    ASSERT_EQ(cols.size(), 32u);
+    EXPECT_EQ(cols[28].name, "textfeld");
+    EXPECT_EQ(cols[29].name, "mandatsid");
+    const auto tables = testsupport::CatalogTables(db());
+    EXPECT_EQ(std::count(tables.begin(), tables.end(), "hibiscuszuweisung"), 0);
+    EXPECT_EQ(std::count(tables.begin(), tables.end(), "bankzuweisungsplitt"), 1);
+}
+
+TEST_P(DBAktualisierenTest, Step04RunsWithoutTheOldAssignmentTables) {
+    MakeSchema(4);
+    ASSERT_TRUE(db().Execute("DROP TABLE DTAZuweisung"));
+    ASSERT_TRUE(db().Execute("DROP TABLE MacGiroZuweisung"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+}
+
+TEST_P(DBAktualisierenTest, Step05MarksMeterReadingsAsNotInitial) {
+    MakeSchema(5);
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM ZaehlerStaende WHERE InitialWert = ?", {false}), "4");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Funktionen"), "0");
+}
+
+TEST_P(DBAktualisierenTest, Step06PutsAllocationKeysIntoSectionA) {
+    MakeSchema(6);
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM VerteilSchluessel WHERE Abschnitt = 'A'"), "4");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM AbrechPositionen WHERE ZwischenSumme = ?", {false}), "4");
+}
+
+TEST_P(DBAktualisierenTest, Step07AddsAbbreviationsAndEconomicPlans) {
+    MakeSchema(7);
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM FestTexte WHERE Kuerzel = ''"), "4");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM VerteilSchluessel WHERE Wirtschaftsplan = 0"), "4");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM WiPlanPositionen"), "0");
+    const auto cols = testsupport::CatalogColumns(db(), "VerteilSchluessel");
+    EXPECT_EQ(cols.back().name, "wirtschaftsplan");
+    EXPECT_EQ(cols.back().type, IsPostgres() ? "numeric" : "int64");
+}
+
+TEST_P(DBAktualisierenTest, Step07FailureIsNotRecordedAndRunsAgain) {
+    MakeSchema(7);
+    // A table of the name the step creates makes the step fail after it added its columns.
+    ASSERT_TRUE(db().Execute("CREATE TABLE WiPlanPositionen (ID VarChar)"));
+    ASSERT_TRUE(db().Commit());
+    EXPECT_FALSE(DBAktualisieren::AktualisiereDB(db(), kind()));
+    EXPECT_EQ(Hilfsroutinen::GetDBSchema(db()), 7);
+    const auto cols = testsupport::CatalogColumns(db(), "FestTexte");
+    EXPECT_EQ(cols.size(), 5u) << "the column added before the failure went back with the step";
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM FestTexte"), "4");
+
+    ASSERT_TRUE(db().Execute("DROP TABLE WiPlanPositionen"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM FestTexte WHERE Kuerzel = ''"), "4");
+}
+
+TEST_P(DBAktualisierenTest, Step08GivesValuesAnEmptyText) {
+    MakeSchema(8);
+    Upgrade();
+    for (const char* t : {"KostenWerte", "ZahlungBetraege", "ZaehlerStaende"})
+        EXPECT_EQ(Text(db(), std::string("SELECT COUNT(*) FROM ") + t + " WHERE Textfeld = ''"), "4") << t;
+}
+
+TEST_P(DBAktualisierenTest, Step10AddsTheCoveringIndices) {
+    MakeSchema(10);
+    // A database that already has one of them, from an earlier run of the step.
+    ASSERT_TRUE(db().Execute("Create Index BuchungenMJSMBt on Buchungen (Mandant, BuchungsJahr, Soll, BuchungsMonat, "
+                             "Betrag)"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    const auto idx = testsupport::CatalogIndices(db());
+    for (const char* name : {"buchungenmjsmbt", "buchungenmjhmbt", "buchungenmjskmbt", "buchungenmjhkmbt",
+                             "buchungenmjspmbt", "buchungenmjhpmbt", "opmkajmsh"})
+        EXPECT_EQ(idx.count(name), 1u) << name;
+}
+
+TEST_P(DBAktualisierenTest, CurrentSchemaRunsNoStepAndRewritesTheVersion) {
+    testsupport::CreateSchema(db(), kind());
+    ASSERT_TRUE(db().Execute("UPDATE Voreinstellung SET Wert = '9.1' WHERE Feld = 'Version'"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    EXPECT_EQ(Hilfsroutinen::GetDBVersion(db()), Hilfsroutinen::GetDBVersion(db()));
+    EXPECT_NE(Hilfsroutinen::GetDBVersion(db()), "9.1");
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Voreinstellung WHERE Feld = 'Schema'"), "1");
+}
+
+INSTANTIATE_BACKENDS(DBAktualisierenTest);
+
+} // namespace
