@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/DBSchema.h"
+#include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/SchemaSupport.h"
 
@@ -65,7 +66,7 @@ bool SchemaSpeichern(Connection& db, int schema) {
     if (schemasupport::CheckDBError(db))
         return false;
     db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
-               {schemasupport::AllgMandant(), "Schema", std::to_string(schema)});
+               {GlobaleDaten::AllgMandant(), "Schema", std::to_string(schema)});
     return !schemasupport::CheckDBError(db);
 }
 

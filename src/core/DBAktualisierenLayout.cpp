@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/DBAktualisieren.h"
+#include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/SchemaSupport.h"
 #include "platform/PictureFile.h"
@@ -41,7 +42,7 @@ std::int64_t Zahlwert(const std::string& text) {
 }
 
 std::string OhneLeer(std::string text) {
-    const std::string marker = schemasupport::LeerEintrag();
+    const std::string marker = GlobaleDaten::LeerEintrag();
     std::size_t pos = 0;
     while ((pos = text.find(marker, pos)) != std::string::npos)
         text.erase(pos, marker.size());

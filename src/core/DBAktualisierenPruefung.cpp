@@ -6,7 +6,9 @@
 #include "core/DBAktualisieren.h"
 #include "core/Hilfsroutinen.h"
 #include "core/SchemaSupport.h"
+#include "core/StringUtils.h"
 #include "platform/FileState.h"
+#include "platform/LocalizedText.h"
 
 namespace DBAktualisieren {
 
@@ -15,19 +17,6 @@ namespace {
 std::function<void(const std::string&)>& Abbruch() {
     static std::function<void(const std::string&)> handler;
     return handler;
-}
-
-std::string MitProgName(std::string text) {
-    const std::string name = schemasupport::ProgName();
-    for (std::size_t pos = 0; pos + 1 < text.size();) {
-        if (text[pos] == '^' && (text[pos + 1] == 'P' || text[pos + 1] == 'p')) {
-            text.replace(pos, 2, name);
-            pos += name.size();
-        } else {
-            ++pos;
-        }
-    }
-    return text;
 }
 
 // The leading whole number of a version part; 0 for none.
@@ -56,35 +45,43 @@ std::string Stempel(const platform::files::Date& d) {
 } // namespace
 
 std::string ResSchreibGeschuetzt() {
-    return "The database is write protected.\r\r^P cannot use it therefore. Please remove the write protection and "
-           "start ^P again.";
+    return platform::LocalizedText::Lookup(
+        "DBAktualisieren.ResSchreibGeschuetzt",
+        "The database is write protected.\r\r^P cannot use it therefore. Please remove the write protection and "
+        "start ^P again.");
 }
 
 std::string ResSchreibGesperrt() {
-    return "The database is locked.\r\r^P cannot use it therefore. Please remove the write protection and start ^P "
-           "again.";
+    return platform::LocalizedText::Lookup(
+        "DBAktualisieren.ResSchreibGesperrt",
+        "The database is locked.\r\r^P cannot use it therefore. Please remove the write protection and start ^P "
+        "again.");
 }
 
 std::string ResNeuerMeldung() {
-    return "You used a newer Version of ^P the last time.\r\rThe selected database can't be used with this version "
-           "of ^P.";
+    return platform::LocalizedText::Lookup(
+        "DBAktualisieren.ResNeuerMeldung",
+        "You used a newer Version of ^P the last time.\r\rThe selected database can't be used with this version "
+        "of ^P.");
 }
 
 std::string ResBackupAusgewählt() {
-    return "You selected a backup file of ^P.\r\rPlease select a valid database file or remove the date (Format: "
-           "-YYMMDDHHMM) from the file.";
+    return platform::LocalizedText::Lookup(
+        "DBAktualisieren.ResBackupAusgewählt",
+        "You selected a backup file of ^P.\r\rPlease select a valid database file or remove the date (Format: "
+        "-YYMMDDHHMM) from the file.");
 }
 
 std::string Meldung(Pruefergebnis ergebnis) {
     switch (ergebnis) {
     case Pruefergebnis::SchreibGeschuetzt:
-        return MitProgName(ResSchreibGeschuetzt());
+        return StringUtils::ErsetzeText(ResSchreibGeschuetzt());
     case Pruefergebnis::SchreibGesperrt:
-        return MitProgName(ResSchreibGesperrt());
+        return StringUtils::ErsetzeText(ResSchreibGesperrt());
     case Pruefergebnis::Neuer:
-        return MitProgName(ResNeuerMeldung());
+        return StringUtils::ErsetzeText(ResNeuerMeldung());
     case Pruefergebnis::Backup:
-        return MitProgName(ResBackupAusgewählt());
+        return StringUtils::ErsetzeText(ResBackupAusgewählt());
     case Pruefergebnis::Erlaubt:
         break;
     }
@@ -129,7 +126,7 @@ Pruefergebnis Pruefe(const std::filesystem::path& datei, bool backupTesten) {
     // Reading only: the check leaves the file as it found it.
     const std::string gespeichert = Hilfsroutinen::GetDBVersion(db);
     db.Close();
-    if (TesteNeuer(schemasupport::ProgVersion(), gespeichert))
+    if (TesteNeuer(StringUtils::GetProgVersion(), gespeichert))
         return Pruefergebnis::Neuer;
     if (backupTesten && TesteBackup(datei))
         return Pruefergebnis::Backup;

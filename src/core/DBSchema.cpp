@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/SchemaSupport.h"
+#include "platform/LocalizedText.h"
 
 namespace DBSchema {
 
@@ -1001,7 +1003,7 @@ void VorgabeInit(Connection& db, const std::string& mandant) {
     platform::db::Record r;
     r.SetText("Feld", "Mandanten");
     r.SetInteger("Nummer", 1);
-    r.SetText("Mandant", schemasupport::AllgMandant());
+    r.SetText("Mandant", GlobaleDaten::AllgMandant());
     r.SetText("Wert", mandant);
     db.InsertRecord("Voreinstellung", r);
     schemasupport::CheckDBError(db);
@@ -1017,10 +1019,11 @@ bool DBAnlegen(Connection& db, bool standardMandant, bool einstellungenSpeichern
         return false;
     }
     if (standardMandant)
-        VorgabeInit(db, schemasupport::StandardMandant());
+        VorgabeInit(db, GlobaleDaten::ResStandardMandant());
     Hilfsroutinen::SetDBSchema(db);
     Hilfsroutinen::SetDBVersion(db);
-    (void)einstellungenSpeichern; // the preference file is rewritten by the preferences object's caller
+    // Rewriting the preference file is the preferences object's; it has no such operation yet.
+    (void)einstellungenSpeichern;
     return true;
 }
 
@@ -1035,7 +1038,11 @@ bool DBAnlegen(const std::string& datei, bool standardMandant, bool einstellunge
     const bool ok = DBAnlegen(db, standardMandant, einstellungenSpeichern, kind);
     db.Commit();
     db.Close();
-    return ok;
+    if (!ok)
+        return false;
+    if (einstellungenSpeichern)
+        GlobaleDaten::DatenbankPfad = std::filesystem::absolute(datei, ec).string();
+    return true;
 }
 
 std::string ResDBKannNichtErstelltWerden() {

@@ -40,4 +40,7 @@ std::int64_t GetDBSchema(platform::db::Connection& db);
 // The stored program version text; "8.0" when none can be read.
 std::string GetDBVersion(platform::db::Connection& db);
 
+// 10 to the power n for n of 1 or more, 1 for n of 0 or less; throws std::overflow_error beyond 18.
+std::int64_t Faktorisieren(std::int64_t n);
+
 } // namespace Hilfsroutinen

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "core/DBSchema.h"
+#include "core/GlobaleDaten.h"
 #include "core/SchemaSupport.h"
+#include "core/StringUtils.h"
 
 namespace Hilfsroutinen {
 
@@ -19,9 +21,9 @@ void ReplaceAllgRow(Connection& db, const std::string& feld, const std::string& 
         db.Execute("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = 1", {feld});
     else
         db.Execute("DELETE FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
-                   {schemasupport::AllgMandant(), feld});
+                   {GlobaleDaten::AllgMandant(), feld});
     platform::db::Record r;
-    r.SetText("Mandant", schemasupport::AllgMandant());
+    r.SetText("Mandant", GlobaleDaten::AllgMandant());
     r.SetText("Feld", feld);
     r.SetInteger("Nummer", 1);
     r.SetText("Wert", wert);
@@ -59,7 +61,7 @@ std::string StoredNumberSQL(const Connection& db) {
 
 double StoredUniqueID(Connection& db) {
     auto rs = db.Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
-                        {schemasupport::AllgMandant(), "LastUniqueID"});
+                        {GlobaleDaten::AllgMandant(), "LastUniqueID"});
     double best = 0;
     for (; rs && !rs->AtEnd(); rs->MoveNext())
         best = std::max(best, LeadingNumber(rs->StringValue("Wert")));
@@ -85,8 +87,8 @@ double UniqueIDSeed(Connection& db) {
 }
 
 bool RaiseStoredUniqueID(Connection& db, double value) {
-    schemasupport::LastUniqueID = std::max(schemasupport::LastUniqueID, value);
-    const std::string allg = schemasupport::AllgMandant();
+    GlobaleDaten::LastUniqueID = std::max(GlobaleDaten::LastUniqueID, value);
+    const std::string allg = GlobaleDaten::AllgMandant();
     auto rs = db.Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
                         {allg, "LastUniqueID"});
     if (!rs)
@@ -104,17 +106,17 @@ bool RaiseStoredUniqueID(Connection& db, double value) {
 }
 
 void LadeUniqueID() {
-    Connection* db = schemasupport::Datenbank;
+    Connection* db = GlobaleDaten::Datenbank;
     if (!db)
         return;
-    schemasupport::LastUniqueID = std::max(UniqueIDSeed(*db), NowSeconds());
+    GlobaleDaten::LastUniqueID = std::max(UniqueIDSeed(*db), NowSeconds());
 }
 
 void SpeichereUniqueID() {
-    Connection* db = schemasupport::Datenbank;
+    Connection* db = GlobaleDaten::Datenbank;
     if (!db)
         return;
-    RaiseStoredUniqueID(*db, schemasupport::LastUniqueID);
+    RaiseStoredUniqueID(*db, GlobaleDaten::LastUniqueID);
     db->Commit();
 }
 
@@ -126,7 +128,7 @@ std::string DrawUniqueID(Connection& db, platform::db::Kind kind, double& counte
     // One statement raises the shared counter above the stored value, this workstation's counter and
     // the clock, and hands back what it wrote; the row lock makes a second workstation wait and then
     // continue from the new value.
-    const std::string allg = schemasupport::AllgMandant();
+    const std::string allg = GlobaleDaten::AllgMandant();
     const std::string greatest = db.kind() == platform::db::Kind::PostgreSQL ? "GREATEST" : "MAX";
     const std::string draw = "UPDATE Voreinstellung SET Wert = CAST(" + greatest + "(" + StoredNumberSQL(db) +
                              ", ?, ?) + 1 AS VARCHAR) WHERE Mandant = ? AND Feld = ? AND Nummer = 1 RETURNING Wert";
@@ -149,16 +151,19 @@ std::string DrawUniqueID(Connection& db, platform::db::Kind kind, double& counte
 }
 
 std::string GetUniqueID() {
-    Connection* db = schemasupport::Datenbank;
+    Connection* db = GlobaleDaten::Datenbank;
     if (!db) {
-        schemasupport::LastUniqueID += 1;
-        return FormatUniqueID(schemasupport::LastUniqueID);
+        GlobaleDaten::LastUniqueID += 1;
+        return FormatUniqueID(GlobaleDaten::LastUniqueID);
     }
-    return DrawUniqueID(*db, schemasupport::DatenbankTyp, schemasupport::LastUniqueID);
+    // Types 3 and below are the local file; 4 and 5 the servers.
+    const auto kind = GlobaleDaten::DatenbankTyp > 3 ? static_cast<platform::db::Kind>(GlobaleDaten::DatenbankTyp)
+                                                     : platform::db::Kind::SQLite;
+    return DrawUniqueID(*db, kind, GlobaleDaten::LastUniqueID);
 }
 
 void SetDBVersion(Connection& db) {
-    ReplaceAllgRow(db, "Version", schemasupport::ProgVersion(), false);
+    ReplaceAllgRow(db, "Version", StringUtils::GetProgVersion(), false);
 }
 
 void SetDBSchema(Connection& db, int schema) {
@@ -181,10 +186,20 @@ std::int64_t GetDBSchema(Connection& db) {
 
 std::string GetDBVersion(Connection& db) {
     auto rs = db.Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
-                        {schemasupport::AllgMandant(), "Version"});
+                        {GlobaleDaten::AllgMandant(), "Version"});
     if (!rs || rs->AtEnd())
         return "8.0";
     return rs->StringValue("Wert");
+}
+
+std::int64_t Faktorisieren(std::int64_t n) {
+    // 10^18 is the largest power of ten a 64-bit integer holds.
+    if (n > 18)
+        throw std::overflow_error("10 to the power " + std::to_string(n) + " has no 64-bit value");
+    std::int64_t f = 1;
+    for (std::int64_t i = 0; i < n; ++i)
+        f *= 10;
+    return f;
 }
 
 } // namespace Hilfsroutinen

@@ -6,7 +6,7 @@
 
 #include "core/DBSchema.h"
 #include "core/Hilfsroutinen.h"
-#include "core/SchemaSupport.h"
+#include "core/StringUtils.h"
 #include "support/SchemaDatabase.h"
 
 namespace {
@@ -142,11 +142,11 @@ TEST_P(DBSchemaCreation, WritesTheFirstRowsOfVoreinstellung) {
     const std::vector<std::vector<std::string>> want = {
         {"_Allg_", "Mandanten", "1", "Standard"},
         {"_Allg_", "Schema", "1", std::to_string(DBSchema::kSchemaVersion)},
-        {"_Allg_", "Version", "1", schemasupport::ProgVersion()},
+        {"_Allg_", "Version", "1", StringUtils::GetProgVersion()},
     };
     EXPECT_EQ(rows, want);
     EXPECT_EQ(Hilfsroutinen::GetDBSchema(db()), DBSchema::kSchemaVersion);
-    EXPECT_EQ(Hilfsroutinen::GetDBVersion(db()), schemasupport::ProgVersion());
+    EXPECT_EQ(Hilfsroutinen::GetDBVersion(db()), StringUtils::GetProgVersion());
     EXPECT_FALSE(db().InTransaction());
 }
 
