@@ -1,0 +1,216 @@
+#include "ui/helpers/HelperLogic.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/Utf8.h"
+
+namespace ui::HelperLogic {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Length of the number at the start of the text: sign, digits, "." and decimals. 0 when there is none.
+std::size_t NumberPrefix(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t digitsStart = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    bool anyDigit = i > digitsStart;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        while (j < text.size() && IsDigit(text[j]))
+            ++j;
+        if (j > i + 1) {
+            anyDigit = true;
+            i = j;
+        }
+    }
+    return anyDigit ? i : 0;
+}
+
+} // namespace
+
+double LeadingNumber(std::string_view text) {
+    const std::size_t n = NumberPrefix(text);
+    if (n == 0)
+        return 0.0;
+    std::string_view number = text.substr(0, n);
+    // from_chars takes no "+" sign.
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        return number.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                     : std::numeric_limits<double>::infinity();
+    (void)ptr;
+    return ec == std::errc() ? value : 0.0;
+}
+
+std::int64_t LeadingInteger(std::string_view text) {
+    const std::size_t n = NumberPrefix(text);
+    if (n == 0)
+        return 0;
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        ++i;
+    }
+    // Whole part only, built digit by digit and held at the ends of the range.
+    std::int64_t value = 0;
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    for (; i < n && IsDigit(text[i]); ++i) {
+        const int d = text[i] - '0';
+        if (value > (max - d) / 10)
+            return negative ? std::numeric_limits<std::int64_t>::min() : max;
+        value = value * 10 + d;
+    }
+    return negative ? -value : value;
+}
+
+AccountParts SplitAccountEntry(std::string_view accountText, std::string_view costCentreText,
+                               std::int64_t costCentreDigits,
+                               const std::function<std::optional<std::int64_t>(std::int64_t)>& ledgerOfPersonal) {
+    AccountParts parts;
+    if (platform::Utf8::Length(accountText) == 4) {
+        parts.sachKonto = LeadingInteger(accountText);
+        parts.persKonto = KeinPersonenkonto;
+        if (platform::Utf8::Length(costCentreText) == costCentreDigits)
+            parts.kostenstelle = LeadingInteger(costCentreText);
+        return parts;
+    }
+    parts.persKonto = LeadingInteger(accountText);
+    parts.kostenstelle = KeineKostenstelle;
+    const auto ledger = ledgerOfPersonal ? ledgerOfPersonal(parts.persKonto) : std::nullopt;
+    parts.sachKonto = ledger.value_or(ErsatzSachkonto);
+    return parts;
+}
+
+std::string NextVoucherNumber(const std::string& voucher) {
+    // Only a text that is its own plain rendering is counted on: digits without a leading zero. "0"
+    // counts to "1"; an empty field stays empty so that nobody is pushed into numbering vouchers.
+    if (voucher.empty())
+        return voucher;
+    for (char c : voucher)
+        if (!IsDigit(c))
+            return voucher;
+    if (voucher.size() > 1 && voucher[0] == '0')
+        return voucher;
+    std::int64_t value = 0;
+    auto [ptr, ec] = std::from_chars(voucher.data(), voucher.data() + voucher.size(), value);
+    if (ec != std::errc() || ptr != voucher.data() + voucher.size() ||
+        value == std::numeric_limits<std::int64_t>::max())
+        return voucher;
+    char buffer[24];
+    auto res = std::to_chars(buffer, buffer + sizeof buffer, value + 1);
+    return std::string(buffer, res.ptr);
+}
+
+std::optional<MonthRange> PeriodMonths(std::int64_t index,
+                                       const std::function<std::int64_t(std::int64_t)>& calendarMonthOf) {
+    // First and last accounting month of the items "Complete year", the half-years and the quarters.
+    static constexpr std::int64_t ranges[7][2] = {{1, 12}, {1, 6}, {7, 12}, {1, 3}, {4, 6}, {7, 9}, {10, 12}};
+    if (index >= 0 && index <= 6)
+        return MonthRange{calendarMonthOf(ranges[index][0]) - 1, calendarMonthOf(ranges[index][1]) - 1};
+    // The single months are calendar months whatever the change month.
+    if (index >= 7 && index <= 18)
+        return MonthRange{index - 7, index - 7};
+    return std::nullopt;
+}
+
+std::vector<std::string> HeaderEntries(std::string_view header) {
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t pos = header.find(';', start);
+        entries.emplace_back(
+            header.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        if (pos == std::string_view::npos)
+            break;
+        start = pos + 1;
+    }
+    return entries;
+}
+
+std::int64_t ColumnCount(std::string_view header, bool bookkeeping) {
+    const auto entries = HeaderEntries(header);
+    if (bookkeeping)
+        return static_cast<std::int64_t>(entries.size());
+    std::int64_t count = 0;
+    for (const auto& e : entries)
+        if (e.empty() || e[0] <= '1')
+            ++count;
+    return count;
+}
+
+std::optional<std::int64_t> JumpRow(const std::vector<std::string>& firstColumn, std::string_view key) {
+    if (key.empty())
+        return std::nullopt;
+    const std::string keyChar = platform::Utf8::Left(key, 1);
+    for (std::size_t row = 0; row < firstColumn.size(); ++row) {
+        if (platform::Utf8::EqualsIgnoreCase(platform::Utf8::Left(firstColumn[row], 1), keyChar))
+            return static_cast<std::int64_t>(row);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> CompareCells(std::int64_t code, const std::string& a, const std::string& b,
+                                         const CellConversions& conv) {
+    auto sign = [](auto x, auto y) -> std::int64_t { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (code) {
+    case 1:
+        return sign(conv.amount(a), conv.amount(b));
+    case 2:
+        return sign(conv.date(a), conv.date(b));
+    case 3:
+        return sign(conv.percent(a), conv.percent(b));
+    case 4:
+        return sign(LeadingNumber(a), LeadingNumber(b));
+    case 5:
+        return sign(conv.decimal(a), conv.decimal(b));
+    default:
+        return std::nullopt;
+    }
+}
+
+ScrollTarget RestoreScroll(std::int64_t row, std::int64_t horizontal, std::int64_t rowCount) {
+    ScrollTarget target;
+    if (row < 0)
+        target.firstRow = 0;
+    else if (row < rowCount)
+        target.firstRow = row;
+    target.horizontal = horizontal >= 0 ? horizontal : 0;
+    return target;
+}
+
+std::optional<RowRange> MarkRange(std::int64_t rowA, std::int64_t rowB, std::int64_t rowCount) {
+    auto valid = [rowCount](std::int64_t r) { return r >= 0 && r < rowCount; };
+    if (!valid(rowA) || !valid(rowB))
+        return std::nullopt;
+    return RowRange{std::min(rowA, rowB), std::max(rowA, rowB)};
+}
+
+std::string StepDate(const std::string& text, int days, const std::string& today,
+                     const std::function<std::int64_t(const std::string&)>& date2Seconds,
+                     const std::function<std::string(std::int64_t)>& seconds2Date) {
+    if (text.empty())
+        return today;
+    return seconds2Date(date2Seconds(text) + static_cast<std::int64_t>(days) * 86400);
+}
+
+FieldMark MarkFor(bool valid, const std::string& currentCue) {
+    if (valid)
+        return FieldMark{false, false, ""};
+    return FieldMark{true, true, currentCue.empty() ? std::string("?") : currentCue};
+}
+
+} // namespace ui::HelperLogic
