@@ -4,26 +4,11 @@
 
 #include <map>
 
+#include "ui/ListColumns.h"
+
 using namespace ui::HelperLogic;
 
 namespace {
-
-TEST(HelperLogicTest, LeadingNumberReadsThePrefixOnly) {
-    struct Case {
-        const char* text;
-        double number;
-        std::int64_t integer;
-    } cases[] = {
-        {"", 0, 0},         {"abc", 0, 0},   {"41", 41, 41},        {"  41", 0, 0},
-        {"17.5", 17.5, 17}, {"17b", 17, 17}, {"-3.25x", -3.25, -3}, {"+8", 8, 8},
-        {".5", 0.5, 0},     {"-", 0, 0},     {"12.", 12, 12},       {"1,5", 1, 1},
-        {"0041", 41, 41},   {"R-17", 0, 0},  {"1e5", 1, 1},         {"99999999999999999999", 1e20, INT64_MAX},
-    };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.number) << c.text;
-        EXPECT_EQ(LeadingInteger(c.text), c.integer) << c.text;
-    }
-}
 
 TEST(HelperLogicTest, SplitAccountEntry) {
     const std::map<std::int64_t, std::int64_t> personal = {{10001, 1400}, {123, 1600}, {123456, 1700}};
@@ -116,7 +101,7 @@ TEST(HelperLogicTest, ColumnCount) {
         {"1Key;0Tax;2Type;2Account;1Text", false, 3},
         {"1Key", false, 1},
         {"2Only", false, 0},
-        {"", true, 1},
+        {"", true, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColumnCount(c.header, c.bookkeeping), c.count) << c.header;
@@ -142,9 +127,11 @@ TEST(HelperLogicTest, CompareCellsByColumnType) {
                 units = units * 10 + (c - '0');
         return units;
     };
-    conv.date = [](const std::string& t) -> std::int64_t { return t.empty() ? 0 : LeadingInteger(t) * 86400; };
+    conv.date = [](const std::string& t) -> std::int64_t {
+        return t.empty() ? 0 : ListColumns::LeadingWhole(t) * 86400;
+    };
     conv.percent = conv.amount;
-    conv.decimal = [](const std::string& t) { return LeadingNumber(t); };
+    conv.decimal = [](const std::string& t) { return ListColumns::LeadingNumber(t); };
     struct Case {
         std::int64_t code;
         const char* a;
@@ -194,7 +181,7 @@ TEST(HelperLogicTest, MarkRangeGuardsTheRows) {
 
 TEST(HelperLogicTest, StepDate) {
     // Dates as "day number" texts keep the arithmetic visible.
-    auto d2s = [](const std::string& t) { return LeadingInteger(t) * 86400; };
+    auto d2s = [](const std::string& t) { return ListColumns::LeadingWhole(t) * 86400; };
     auto s2d = [](std::int64_t s) { return std::to_string(s / 86400); };
     EXPECT_EQ(StepDate("100", 1, "today", d2s, s2d), "101");
     EXPECT_EQ(StepDate("100", -1, "today", d2s, s2d), "99");

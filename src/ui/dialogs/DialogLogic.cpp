@@ -1,7 +1,7 @@
 #include "ui/dialogs/DialogLogic.h"
 
 #include "platform/Utf8.h"
-#include "ui/helpers/HelperLogic.h"
+#include "ui/ListColumns.h"
 
 namespace ui::DialogLogic {
 
@@ -93,11 +93,11 @@ bool ProgressCounter::Move() {
 std::vector<ColumnRow> ColumnRows(std::string_view header, std::string_view visibility) {
     std::vector<ColumnRow> rows;
     std::int64_t i = 0;
-    for (const auto& entry : HelperLogic::HeaderEntries(header)) {
+    for (const auto& entry : ListColumns::ParseHeader(header)) {
         ++i;
         ColumnRow row;
-        row.title = platform::Utf8::Mid(entry, 2, platform::Utf8::Length(entry));
-        row.fixed = !entry.empty() && (entry[0] == '1' || entry[0] == '2');
+        row.title = entry.title;
+        row.fixed = entry.digit == "1" || entry.digit == "2";
         row.shown = platform::Utf8::Mid(visibility, i, 1) != "0";
         rows.push_back(std::move(row));
     }

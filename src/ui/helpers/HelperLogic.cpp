@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Utf8.h"
+#include "ui/ListColumns.h"
 
 namespace ui::HelperLogic {
 
@@ -15,80 +16,25 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Length of the number at the start of the text: sign, digits, "." and decimals. 0 when there is none.
-std::size_t NumberPrefix(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    const std::size_t digitsStart = i;
-    while (i < text.size() && IsDigit(text[i]))
-        ++i;
-    bool anyDigit = i > digitsStart;
-    if (i < text.size() && text[i] == '.') {
-        std::size_t j = i + 1;
-        while (j < text.size() && IsDigit(text[j]))
-            ++j;
-        if (j > i + 1) {
-            anyDigit = true;
-            i = j;
-        }
-    }
-    return anyDigit ? i : 0;
+// Account numbers are the whole part of the number an entry begins with.
+std::int64_t AccountNumber(std::string_view text) {
+    return ListColumns::LeadingWhole(text);
 }
 
 } // namespace
-
-double LeadingNumber(std::string_view text) {
-    const std::size_t n = NumberPrefix(text);
-    if (n == 0)
-        return 0.0;
-    std::string_view number = text.substr(0, n);
-    // from_chars takes no "+" sign.
-    if (number.front() == '+')
-        number.remove_prefix(1);
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        return number.front() == '-' ? -std::numeric_limits<double>::infinity()
-                                     : std::numeric_limits<double>::infinity();
-    (void)ptr;
-    return ec == std::errc() ? value : 0.0;
-}
-
-std::int64_t LeadingInteger(std::string_view text) {
-    const std::size_t n = NumberPrefix(text);
-    if (n == 0)
-        return 0;
-    std::size_t i = 0;
-    bool negative = false;
-    if (text[0] == '+' || text[0] == '-') {
-        negative = text[0] == '-';
-        ++i;
-    }
-    // Whole part only, built digit by digit and held at the ends of the range.
-    std::int64_t value = 0;
-    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    for (; i < n && IsDigit(text[i]); ++i) {
-        const int d = text[i] - '0';
-        if (value > (max - d) / 10)
-            return negative ? std::numeric_limits<std::int64_t>::min() : max;
-        value = value * 10 + d;
-    }
-    return negative ? -value : value;
-}
 
 AccountParts SplitAccountEntry(std::string_view accountText, std::string_view costCentreText,
                                std::int64_t costCentreDigits,
                                const std::function<std::optional<std::int64_t>(std::int64_t)>& ledgerOfPersonal) {
     AccountParts parts;
     if (platform::Utf8::Length(accountText) == 4) {
-        parts.sachKonto = LeadingInteger(accountText);
+        parts.sachKonto = AccountNumber(accountText);
         parts.persKonto = KeinPersonenkonto;
         if (platform::Utf8::Length(costCentreText) == costCentreDigits)
-            parts.kostenstelle = LeadingInteger(costCentreText);
+            parts.kostenstelle = AccountNumber(costCentreText);
         return parts;
     }
-    parts.persKonto = LeadingInteger(accountText);
+    parts.persKonto = AccountNumber(accountText);
     parts.kostenstelle = KeineKostenstelle;
     const auto ledger = ledgerOfPersonal ? ledgerOfPersonal(parts.persKonto) : std::nullopt;
     parts.sachKonto = ledger.value_or(ErsatzSachkonto);
@@ -127,27 +73,13 @@ std::optional<MonthRange> PeriodMonths(std::int64_t index,
     return std::nullopt;
 }
 
-std::vector<std::string> HeaderEntries(std::string_view header) {
-    std::vector<std::string> entries;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t pos = header.find(';', start);
-        entries.emplace_back(
-            header.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos)
-            break;
-        start = pos + 1;
-    }
-    return entries;
-}
-
 std::int64_t ColumnCount(std::string_view header, bool bookkeeping) {
-    const auto entries = HeaderEntries(header);
+    const auto entries = ListColumns::ParseHeader(header);
     if (bookkeeping)
         return static_cast<std::int64_t>(entries.size());
     std::int64_t count = 0;
     for (const auto& e : entries)
-        if (e.empty() || e[0] <= '1')
+        if (e.digit < "2")
             ++count;
     return count;
 }
@@ -174,7 +106,7 @@ std::optional<std::int64_t> CompareCells(std::int64_t code, const std::string& a
     case 3:
         return sign(conv.percent(a), conv.percent(b));
     case 4:
-        return sign(LeadingNumber(a), LeadingNumber(b));
+        return sign(ListColumns::LeadingNumber(a), ListColumns::LeadingNumber(b));
     case 5:
         return sign(conv.decimal(a), conv.decimal(b));
     default:

@@ -18,12 +18,6 @@ inline constexpr std::int64_t KeineKostenstelle = 1000000000;
 // Ledger account taken when a personal account number names no personal account.
 inline constexpr std::int64_t ErsatzSachkonto = 10000;
 
-// The number a text begins with: an optional sign, digits, optionally "." and decimals; 0 when the text
-// begins with no number. Read without any locale.
-double LeadingNumber(std::string_view text);
-// Its whole part, as account and voucher numbers are read; limited to the 64-bit range.
-std::int64_t LeadingInteger(std::string_view text);
-
 struct AccountParts {
     std::int64_t sachKonto = ErsatzSachkonto;
     std::int64_t persKonto = KeinPersonenkonto;
@@ -55,9 +49,6 @@ std::optional<MonthRange> PeriodMonths(std::int64_t index,
 // Number of columns a column-header text ("1Key;0Tax;2Type") defines: all entries in bookkeeping mode,
 // else those whose digit is 0 or 1.
 std::int64_t ColumnCount(std::string_view header, bool bookkeeping);
-
-// The entries of a column-header text, split at ";".
-std::vector<std::string> HeaderEntries(std::string_view header);
 
 // The first row whose text begins with the key, letter case ignored; nullopt when none does.
 std::optional<std::int64_t> JumpRow(const std::vector<std::string>& firstColumn, std::string_view key);
