@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "core/Resourcen.h"
 #include "platform/Utf8.h"
 
 namespace ui::MenuEntries {
 
 std::vector<Entry> EditEntries(std::int64_t selectionLength, bool clipboardHasText) {
     return {
-        Entry{"", "Cut", "X", selectionLength > 0, false, TagCut},
-        Entry{"", "Copy", "C", selectionLength > 0, false, TagCopy},
-        Entry{"", "Insert", "V", clipboardHasText, false, TagPaste},
+        Entry{"", Resourcen::ResAusschneiden(), "X", selectionLength > 0, false, TagCut},
+        Entry{"", Resourcen::ResKopieren(), "C", selectionLength > 0, false, TagCopy},
+        Entry{"", Resourcen::ResEinfuegen(), "V", clipboardHasText, false, TagPaste},
     };
 }
 
@@ -52,13 +53,13 @@ std::vector<Entry> StandardEntries(bool bookkeeping, bool menuHasEntries) {
 std::vector<Entry> ListEntries(bool insert, bool change, bool remove, bool copy, bool bookkeeping) {
     std::vector<Entry> e;
     if (insert)
-        e.push_back(Entry{"", "Insert...", "", true, false, TagInsert});
+        e.push_back(Entry{"", Resourcen::ResEinfuegen() + "...", "", true, false, TagInsert});
     if (change)
-        e.push_back(Entry{"", "Change...", "", true, false, TagChange});
+        e.push_back(Entry{"", Resourcen::ResAendern() + "...", "", true, false, TagChange});
     if (remove)
-        e.push_back(Entry{"", "Delete...", "", true, false, TagDelete});
+        e.push_back(Entry{"", Resourcen::ResLoeschen() + "...", "", true, false, TagDelete});
     if (copy)
-        e.push_back(Entry{"", "Copy...", "", true, false, TagCopyRow});
+        e.push_back(Entry{"", Resourcen::ResKopieren() + "...", "", true, false, TagCopyRow});
     auto standard = StandardEntries(bookkeeping, !e.empty());
     e.insert(e.end(), standard.begin(), standard.end());
     return e;
