@@ -1,0 +1,70 @@
+#include "core/DBInterface.h"
+
+#include "core/DBInterfaceQuery.h"
+#include "core/Debug.h"
+#include "core/GlobaleDaten.h"
+#include "core/NilObjectException.h"
+
+namespace DBInterface {
+
+bool DBAvailAbstract(const platform::db::RecordSet* rs) { return rs != nullptr && rs->RecordCount() > 0; }
+
+bool DBAvailAbstract(const RecordSetPtr& rs) { return DBAvailAbstract(rs.get()); }
+
+namespace detail {
+
+platform::db::Connection& Db() {
+    if (GlobaleDaten::Datenbank == nullptr)
+        throw NilObjectException("A query was run without an open database.");
+    return *GlobaleDaten::Datenbank;
+}
+
+namespace {
+
+std::string ScopedCondition(std::string_view where) {
+    std::string sql = " WHERE Mandant = ?";
+    if (!where.empty()) {
+        sql += " AND ";
+        sql += where;
+    }
+    return sql;
+}
+
+platform::db::Params WithClient(platform::db::Params params) {
+    params.insert(params.begin(), platform::db::Value(GlobaleDaten::Mandant));
+    return params;
+}
+
+} // namespace
+
+RecordSetPtr SelectScoped(std::string_view table, std::string_view where, platform::db::Params params,
+                          std::string_view order, std::string_view columns) {
+    platform::db::Connection& db = Db();
+    std::string sql = "SELECT ";
+    sql += columns;
+    sql += " FROM ";
+    sql += table;
+    sql += ScopedCondition(where);
+    if (!order.empty()) {
+        sql += " ORDER BY ";
+        sql += order;
+    }
+    return db.Select(sql, WithClient(std::move(params)));
+}
+
+void DeleteScoped(std::string_view table, std::string_view where, platform::db::Params params) {
+    platform::db::Connection& db = Db();
+    std::string sql = "DELETE FROM ";
+    sql += table;
+    sql += ScopedCondition(where);
+    db.Execute(sql, WithClient(std::move(params)));
+    Debug::DBErrorDebug();
+}
+
+RecordSetPtr SelectUnscoped(const std::string& sql, const platform::db::Params& params) {
+    return Db().Select(sql, params);
+}
+
+} // namespace detail
+
+} // namespace DBInterface
