@@ -21,6 +21,16 @@ platform::db::Connection& Db() {
 
 namespace {
 
+std::function<void(const std::string&, const platform::db::Params&)>& Observer() {
+    static std::function<void(const std::string&, const platform::db::Params&)> observer;
+    return observer;
+}
+
+void Observe(const std::string& sql, const platform::db::Params& params) {
+    if (Observer())
+        Observer()(sql, params);
+}
+
 std::string ScopedCondition(std::string_view where) {
     std::string sql = " WHERE Mandant = ?";
     if (!where.empty()) {
@@ -49,7 +59,9 @@ RecordSetPtr SelectScoped(std::string_view table, std::string_view where, platfo
         sql += " ORDER BY ";
         sql += order;
     }
-    return db.Select(sql, WithClient(std::move(params)));
+    params = WithClient(std::move(params));
+    Observe(sql, params);
+    return db.Select(sql, params);
 }
 
 void DeleteScoped(std::string_view table, std::string_view where, platform::db::Params params) {
@@ -57,12 +69,20 @@ void DeleteScoped(std::string_view table, std::string_view where, platform::db::
     std::string sql = "DELETE FROM ";
     sql += table;
     sql += ScopedCondition(where);
-    db.Execute(sql, WithClient(std::move(params)));
+    params = WithClient(std::move(params));
+    Observe(sql, params);
+    db.Execute(sql, params);
     Debug::DBErrorDebug();
 }
 
 RecordSetPtr SelectUnscoped(const std::string& sql, const platform::db::Params& params) {
-    return Db().Select(sql, params);
+    platform::db::Connection& db = Db();
+    Observe(sql, params);
+    return db.Select(sql, params);
+}
+
+void SetStatementObserver(std::function<void(const std::string&, const platform::db::Params&)> observer) {
+    Observer() = std::move(observer);
 }
 
 } // namespace detail

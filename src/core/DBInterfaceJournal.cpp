@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view kTable = "Buchungen";
 constexpr std::string_view kMonthRange = "BuchungsMonat >= ? AND BuchungsMonat <= ? AND BuchungsJahr = ?";
+// The same period beside a more selective condition (account with cost centre, voucher number). SQLite
+// keeps no statistics of our tables, and its default guesses would read every booking of the period
+// through (Mandant, BuchungsJahr, BuchungsMonat); the unary plus keeps the year out of the index choice,
+// so the index that begins with the selective columns is taken. The result is the same.
+constexpr std::string_view kMonthRangeBeside = "BuchungsMonat >= ? AND BuchungsMonat <= ? AND +BuchungsJahr = ?";
 
 RecordSetPtr ByColumn(std::string_view condition, platform::db::Value v, std::string_view order = "ID") {
     return SelectScoped(kTable, condition, {std::move(v)}, order);
@@ -47,7 +52,7 @@ RecordSetPtr DBSelBuchungenZeitraumNeu(std::int64_t vonMonat, std::int64_t bisMo
 
 RecordSetPtr DBSelBuchungenNummerZeitraum(const std::string& belegNummer, std::int64_t vonMonat, std::int64_t bisMonat,
                                           std::int64_t jahr) {
-    return SelectScoped(kTable, "BelegNummer = ? AND " + std::string(kMonthRange),
+    return SelectScoped(kTable, "BelegNummer = ? AND " + std::string(kMonthRangeBeside),
                         {Text(belegNummer), Int(vonMonat), Int(bisMonat), Int(jahr)}, "ID");
 }
 
@@ -72,7 +77,7 @@ bool DBAvailBuchungenHabenKstSt(std::int64_t kostSt) { return DBAvailAbstract(DB
 
 RecordSetPtr DBSelBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,
                                         std::int64_t bisMonat, std::int64_t jahr) {
-    return SelectScoped(kTable, "Soll = ? AND SollKstSt = ? AND " + std::string(kMonthRange),
+    return SelectScoped(kTable, "Soll = ? AND SollKstSt = ? AND " + std::string(kMonthRangeBeside),
                         {Int(konto), Int(kostSt), Int(vonMonat), Int(bisMonat), Int(jahr)}, "ID");
 }
 
@@ -83,7 +88,7 @@ bool DBAvailBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::
 
 RecordSetPtr DBSelBuchungenHabenZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,
                                          std::int64_t bisMonat, std::int64_t jahr) {
-    return SelectScoped(kTable, "Haben = ? AND HabenKstSt = ? AND " + std::string(kMonthRange),
+    return SelectScoped(kTable, "Haben = ? AND HabenKstSt = ? AND " + std::string(kMonthRangeBeside),
                         {Int(konto), Int(kostSt), Int(vonMonat), Int(bisMonat), Int(jahr)}, "ID");
 }
 

@@ -39,7 +39,9 @@ RecordSetPtr DBSelOPZeitraum(std::int64_t vonMonat, std::int64_t bisMonat, std::
 
 RecordSetPtr DBSelOPZeitraumKdNr(std::int64_t kundenNr, std::int64_t vonMonat, std::int64_t bisMonat,
                                  std::int64_t jahr) {
-    return SelectScoped("OP", std::string(kMonthRange) + " AND KundenNr = ?",
+    // The months stay out of SQLite's index choice (see the journal's period beside a selective
+    // condition): the items of one personal account are few, those of a period many.
+    return SelectScoped("OP", "+BuchungsMonat >= ? AND +BuchungsMonat <= ? AND BuchungsJahr = ? AND KundenNr = ?",
                         {Int(vonMonat), Int(bisMonat), Int(jahr), Int(kundenNr)}, "ID");
 }
 

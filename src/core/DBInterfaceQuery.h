@@ -3,6 +3,7 @@
 // the query's own conditions and order. Table names, conditions and orders are fixed texts of the
 // program; every value travels as a bound parameter.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ void DeleteScoped(std::string_view table, std::string_view where, platform::db::
 
 // A select or deletion that is not restricted to the current client.
 std::unique_ptr<platform::db::RecordSet> SelectUnscoped(const std::string& sql, const platform::db::Params& params);
+
+// Tests look at the statements the queries build (their plans, their parameters); empty to stop.
+void SetStatementObserver(std::function<void(const std::string& sql, const platform::db::Params& params)> observer);
 
 inline platform::db::Value Int(std::int64_t v) { return platform::db::Value(static_cast<long long>(v)); }
 inline platform::db::Value Text(const std::string& v) { return platform::db::Value(v); }
