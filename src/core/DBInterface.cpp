@@ -7,9 +7,13 @@
 
 namespace DBInterface {
 
-bool DBAvailAbstract(const platform::db::RecordSet* rs) { return rs != nullptr && rs->RecordCount() > 0; }
+bool DBAvailAbstract(const platform::db::RecordSet* rs) {
+    return rs != nullptr && rs->RecordCount() > 0;
+}
 
-bool DBAvailAbstract(const RecordSetPtr& rs) { return DBAvailAbstract(rs.get()); }
+bool DBAvailAbstract(const RecordSetPtr& rs) {
+    return DBAvailAbstract(rs.get());
+}
 
 namespace detail {
 

@@ -59,8 +59,8 @@ bool DBAvailBuchungenHabenKstSt(std::int64_t kostSt);
 // An account with a cost centre on the same side in a period.
 RecordSetPtr DBSelBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,
                                         std::int64_t bisMonat, std::int64_t jahr);
-bool DBAvailBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,
-                                  std::int64_t bisMonat, std::int64_t jahr);
+bool DBAvailBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat, std::int64_t bisMonat,
+                                  std::int64_t jahr);
 RecordSetPtr DBSelBuchungenHabenZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,
                                          std::int64_t bisMonat, std::int64_t jahr);
 bool DBAvailBuchungenHabenZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,

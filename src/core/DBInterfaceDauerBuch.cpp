@@ -47,18 +47,38 @@ bool PersonalTest(const RecordSetPtr& rs, const char* flag) {
 
 // ---- DauerBuchungen
 
-RecordSetPtr DBSelDaBu() { return SelectScoped(kDaBu, {}, {}, "NaechstTermin"); }
-RecordSetPtr DBSelDaBuID(const std::string& id) { return SelectScoped(kDaBu, "ID = ?", {Text(id)}); }
-void DBDelDauerBuch(const std::string& id) { DeleteScoped(kDaBu, "ID = ?", {Text(id)}); }
+RecordSetPtr DBSelDaBu() {
+    return SelectScoped(kDaBu, {}, {}, "NaechstTermin");
+}
+RecordSetPtr DBSelDaBuID(const std::string& id) {
+    return SelectScoped(kDaBu, "ID = ?", {Text(id)});
+}
+void DBDelDauerBuch(const std::string& id) {
+    DeleteScoped(kDaBu, "ID = ?", {Text(id)});
+}
 
-RecordSetPtr DBSelDaBuNettoSoll(std::int64_t konto) { return DaBuBy("NettoSoll = ?", Int(konto)); }
-RecordSetPtr DBSelDaBuNettoHaben(std::int64_t konto) { return DaBuBy("NettoHaben = ?", Int(konto)); }
-RecordSetPtr DBSelDaBuSteuerSoll(std::int64_t konto) { return DaBuBy("SteuerSoll = ?", Int(konto)); }
-RecordSetPtr DBSelDaBuSteuerHaben(std::int64_t konto) { return DaBuBy("SteuerHaben = ?", Int(konto)); }
+RecordSetPtr DBSelDaBuNettoSoll(std::int64_t konto) {
+    return DaBuBy("NettoSoll = ?", Int(konto));
+}
+RecordSetPtr DBSelDaBuNettoHaben(std::int64_t konto) {
+    return DaBuBy("NettoHaben = ?", Int(konto));
+}
+RecordSetPtr DBSelDaBuSteuerSoll(std::int64_t konto) {
+    return DaBuBy("SteuerSoll = ?", Int(konto));
+}
+RecordSetPtr DBSelDaBuSteuerHaben(std::int64_t konto) {
+    return DaBuBy("SteuerHaben = ?", Int(konto));
+}
 
-bool DBAvailDaBuNettoSoll(std::int64_t konto) { return LedgerTest(DBSelDaBuNettoSoll(konto), "NettoSollPers"); }
-bool DBAvailDaBuNettoHaben(std::int64_t konto) { return LedgerTest(DBSelDaBuNettoHaben(konto), "NettoHabenPers"); }
-bool DBAvailDaBuSteuerSoll(std::int64_t konto) { return LedgerTest(DBSelDaBuSteuerSoll(konto), "SteuerSollPers"); }
+bool DBAvailDaBuNettoSoll(std::int64_t konto) {
+    return LedgerTest(DBSelDaBuNettoSoll(konto), "NettoSollPers");
+}
+bool DBAvailDaBuNettoHaben(std::int64_t konto) {
+    return LedgerTest(DBSelDaBuNettoHaben(konto), "NettoHabenPers");
+}
+bool DBAvailDaBuSteuerSoll(std::int64_t konto) {
+    return LedgerTest(DBSelDaBuSteuerSoll(konto), "SteuerSollPers");
+}
 bool DBAvailDaBuSteuerHaben(std::int64_t konto) {
     return LedgerTest(DBSelDaBuSteuerHaben(konto), "SteuerHabenPers");
 }
@@ -75,13 +95,27 @@ bool DBAvailDaBuSteuerHabenPers(std::int64_t konto) {
     return PersonalTest(DBSelDaBuSteuerHaben(konto), "SteuerHabenPers");
 }
 
-RecordSetPtr DBSelDaBuNettoSollKstSt(std::int64_t kostSt) { return DaBuBy("NettoSollKstSt = ?", Int(kostSt)); }
-RecordSetPtr DBSelDaBuNettoHabenKstSt(std::int64_t kostSt) { return DaBuBy("NettoHabenKstSt = ?", Int(kostSt)); }
-RecordSetPtr DBSelDaBuSteuerSollKstSt(std::int64_t kostSt) { return DaBuBy("SteuerSollKstSt = ?", Int(kostSt)); }
-RecordSetPtr DBSelDaBuSteuerHabenKstSt(std::int64_t kostSt) { return DaBuBy("SteuerHabenKstSt = ?", Int(kostSt)); }
-bool DBAvailDaBuNettoSollKstSt(std::int64_t kostSt) { return DBAvailAbstract(DBSelDaBuNettoSollKstSt(kostSt)); }
-bool DBAvailDaBuNettoHabenKstSt(std::int64_t kostSt) { return DBAvailAbstract(DBSelDaBuNettoHabenKstSt(kostSt)); }
-bool DBAvailDaBuSteuerSollKstSt(std::int64_t kostSt) { return DBAvailAbstract(DBSelDaBuSteuerSollKstSt(kostSt)); }
+RecordSetPtr DBSelDaBuNettoSollKstSt(std::int64_t kostSt) {
+    return DaBuBy("NettoSollKstSt = ?", Int(kostSt));
+}
+RecordSetPtr DBSelDaBuNettoHabenKstSt(std::int64_t kostSt) {
+    return DaBuBy("NettoHabenKstSt = ?", Int(kostSt));
+}
+RecordSetPtr DBSelDaBuSteuerSollKstSt(std::int64_t kostSt) {
+    return DaBuBy("SteuerSollKstSt = ?", Int(kostSt));
+}
+RecordSetPtr DBSelDaBuSteuerHabenKstSt(std::int64_t kostSt) {
+    return DaBuBy("SteuerHabenKstSt = ?", Int(kostSt));
+}
+bool DBAvailDaBuNettoSollKstSt(std::int64_t kostSt) {
+    return DBAvailAbstract(DBSelDaBuNettoSollKstSt(kostSt));
+}
+bool DBAvailDaBuNettoHabenKstSt(std::int64_t kostSt) {
+    return DBAvailAbstract(DBSelDaBuNettoHabenKstSt(kostSt));
+}
+bool DBAvailDaBuSteuerSollKstSt(std::int64_t kostSt) {
+    return DBAvailAbstract(DBSelDaBuSteuerSollKstSt(kostSt));
+}
 bool DBAvailDaBuSteuerHabenKstSt(std::int64_t kostSt) {
     return DBAvailAbstract(DBSelDaBuSteuerHabenKstSt(kostSt));
 }
@@ -92,30 +126,58 @@ RecordSetPtr DBSelDaBuSteuer(const std::string& steuerSchluessel) {
 bool DBAvailDaBuSteuer(const std::string& steuerSchluessel) {
     return DBAvailAbstract(DBSelDaBuSteuer(steuerSchluessel));
 }
-RecordSetPtr DBSelDaBuObjektID(const std::string& objektID) { return DaBuBy("LeistObjektID = ?", Text(objektID)); }
-bool DBAvailDaBuObjektID(const std::string& objektID) { return DBAvailAbstract(DBSelDaBuObjektID(objektID)); }
+RecordSetPtr DBSelDaBuObjektID(const std::string& objektID) {
+    return DaBuBy("LeistObjektID = ?", Text(objektID));
+}
+bool DBAvailDaBuObjektID(const std::string& objektID) {
+    return DBAvailAbstract(DBSelDaBuObjektID(objektID));
+}
 RecordSetPtr DBSelDaBuEinheitID(const std::string& einheitID) {
     return DaBuBy("LeistEinheitID = ?", Text(einheitID));
 }
-bool DBAvailDaBuEinheitID(const std::string& einheitID) { return DBAvailAbstract(DBSelDaBuEinheitID(einheitID)); }
-RecordSetPtr DBSelDaBuLeistung(const std::string& leistung) { return DaBuBy("Leistung = ?", Text(leistung)); }
-bool DBAvailDaBuLeistung(const std::string& leistung) { return DBAvailAbstract(DBSelDaBuLeistung(leistung)); }
+bool DBAvailDaBuEinheitID(const std::string& einheitID) {
+    return DBAvailAbstract(DBSelDaBuEinheitID(einheitID));
+}
+RecordSetPtr DBSelDaBuLeistung(const std::string& leistung) {
+    return DaBuBy("Leistung = ?", Text(leistung));
+}
+bool DBAvailDaBuLeistung(const std::string& leistung) {
+    return DBAvailAbstract(DBSelDaBuLeistung(leistung));
+}
 
 // ---- SollStellungen
 
-RecordSetPtr DBSelSollStell() { return SelectScoped(kSollStell, {}, {}, "NaechstTermin"); }
-RecordSetPtr DBSelSollStellID(const std::string& id) { return SelectScoped(kSollStell, "ID = ?", {Text(id)}); }
-void DBDelSollStell(const std::string& id) { DeleteScoped(kSollStell, "ID = ?", {Text(id)}); }
+RecordSetPtr DBSelSollStell() {
+    return SelectScoped(kSollStell, {}, {}, "NaechstTermin");
+}
+RecordSetPtr DBSelSollStellID(const std::string& id) {
+    return SelectScoped(kSollStell, "ID = ?", {Text(id)});
+}
+void DBDelSollStell(const std::string& id) {
+    DeleteScoped(kSollStell, "ID = ?", {Text(id)});
+}
 
-RecordSetPtr DBSelSollStellNettoErloes(std::int64_t konto) { return SollStellBy("NettoErloes = ?", Int(konto)); }
-RecordSetPtr DBSelSollStellSteuerErloes(std::int64_t konto) { return SollStellBy("SteuerErloes = ?", Int(konto)); }
-RecordSetPtr DBSelSollStellNettoDebitor(std::int64_t konto) { return SollStellBy("NettoDebitor = ?", Int(konto)); }
+RecordSetPtr DBSelSollStellNettoErloes(std::int64_t konto) {
+    return SollStellBy("NettoErloes = ?", Int(konto));
+}
+RecordSetPtr DBSelSollStellSteuerErloes(std::int64_t konto) {
+    return SollStellBy("SteuerErloes = ?", Int(konto));
+}
+RecordSetPtr DBSelSollStellNettoDebitor(std::int64_t konto) {
+    return SollStellBy("NettoDebitor = ?", Int(konto));
+}
 RecordSetPtr DBSelSollStellSteuerDebitor(std::int64_t konto) {
     return SollStellBy("SteuerDebitor = ?", Int(konto));
 }
-bool DBAvailSollStellNettoErloes(std::int64_t konto) { return DBAvailAbstract(DBSelSollStellNettoErloes(konto)); }
-bool DBAvailSollStellSteuerErloes(std::int64_t konto) { return DBAvailAbstract(DBSelSollStellSteuerErloes(konto)); }
-bool DBAvailSollStellNettoDebitor(std::int64_t konto) { return DBAvailAbstract(DBSelSollStellNettoDebitor(konto)); }
+bool DBAvailSollStellNettoErloes(std::int64_t konto) {
+    return DBAvailAbstract(DBSelSollStellNettoErloes(konto));
+}
+bool DBAvailSollStellSteuerErloes(std::int64_t konto) {
+    return DBAvailAbstract(DBSelSollStellSteuerErloes(konto));
+}
+bool DBAvailSollStellNettoDebitor(std::int64_t konto) {
+    return DBAvailAbstract(DBSelSollStellNettoDebitor(konto));
+}
 bool DBAvailSollStellSteuerDebitor(std::int64_t konto) {
     return DBAvailAbstract(DBSelSollStellSteuerDebitor(konto));
 }

@@ -25,15 +25,21 @@ RecordSetPtr ByColumn(std::string_view condition, platform::db::Value v, std::st
 
 } // namespace
 
-RecordSetPtr DBSelBuchungenID(const std::string& id) { return ByColumn("ID = ?", Text(id), {}); }
+RecordSetPtr DBSelBuchungenID(const std::string& id) {
+    return ByColumn("ID = ?", Text(id), {});
+}
 
-void DBDelBuchung(const std::string& id) { DeleteScoped(kTable, "ID = ?", {Text(id)}); }
+void DBDelBuchung(const std::string& id) {
+    DeleteScoped(kTable, "ID = ?", {Text(id)});
+}
 
 RecordSetPtr DBSelBuchungenBelegnummer(const std::string& belegNummer) {
     return ByColumn("BelegNummer = ?", Text(belegNummer), {});
 }
 
-RecordSetPtr DBSelBuchungen() { return SelectScoped(kTable, {}, {}, "BuchungsJahr, BuchungsMonat"); }
+RecordSetPtr DBSelBuchungen() {
+    return SelectScoped(kTable, {}, {}, "BuchungsJahr, BuchungsMonat");
+}
 
 RecordSetPtr DBSelBuchungenZeitraum(std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr) {
     return SelectScoped(kTable, kMonthRange, {Int(vonMonat), Int(bisMonat), Int(jahr)}, "ID");
@@ -62,18 +68,42 @@ RecordSetPtr DBSelBuchungenZeitraumKonto(std::int64_t vonMonat, std::int64_t bis
                         {Int(vonMonat), Int(bisMonat), Int(jahr), Int(konto), Int(konto)}, "ID");
 }
 
-RecordSetPtr DBSelBuchungenSoll(std::int64_t konto) { return ByColumn("Soll = ?", Int(konto)); }
-bool DBAvailBuchungenSoll(std::int64_t konto) { return DBAvailAbstract(DBSelBuchungenSoll(konto)); }
-RecordSetPtr DBSelBuchungenHaben(std::int64_t konto) { return ByColumn("Haben = ?", Int(konto)); }
-bool DBAvailBuchungenHaben(std::int64_t konto) { return DBAvailAbstract(DBSelBuchungenHaben(konto)); }
-RecordSetPtr DBSelBuchungenSollPers(std::int64_t persKonto) { return ByColumn("SollPers = ?", Int(persKonto)); }
-bool DBAvailBuchungenSollPers(std::int64_t persKonto) { return DBAvailAbstract(DBSelBuchungenSollPers(persKonto)); }
-RecordSetPtr DBSelBuchungenHabenPers(std::int64_t persKonto) { return ByColumn("HabenPers = ?", Int(persKonto)); }
-bool DBAvailBuchungenHabenPers(std::int64_t persKonto) { return DBAvailAbstract(DBSelBuchungenHabenPers(persKonto)); }
-RecordSetPtr DBSelBuchungenSollKstSt(std::int64_t kostSt) { return ByColumn("SollKstSt = ?", Int(kostSt)); }
-bool DBAvailBuchungenSollKstSt(std::int64_t kostSt) { return DBAvailAbstract(DBSelBuchungenSollKstSt(kostSt)); }
-RecordSetPtr DBSelBuchungenHabenKstSt(std::int64_t kostSt) { return ByColumn("HabenKstSt = ?", Int(kostSt)); }
-bool DBAvailBuchungenHabenKstSt(std::int64_t kostSt) { return DBAvailAbstract(DBSelBuchungenHabenKstSt(kostSt)); }
+RecordSetPtr DBSelBuchungenSoll(std::int64_t konto) {
+    return ByColumn("Soll = ?", Int(konto));
+}
+bool DBAvailBuchungenSoll(std::int64_t konto) {
+    return DBAvailAbstract(DBSelBuchungenSoll(konto));
+}
+RecordSetPtr DBSelBuchungenHaben(std::int64_t konto) {
+    return ByColumn("Haben = ?", Int(konto));
+}
+bool DBAvailBuchungenHaben(std::int64_t konto) {
+    return DBAvailAbstract(DBSelBuchungenHaben(konto));
+}
+RecordSetPtr DBSelBuchungenSollPers(std::int64_t persKonto) {
+    return ByColumn("SollPers = ?", Int(persKonto));
+}
+bool DBAvailBuchungenSollPers(std::int64_t persKonto) {
+    return DBAvailAbstract(DBSelBuchungenSollPers(persKonto));
+}
+RecordSetPtr DBSelBuchungenHabenPers(std::int64_t persKonto) {
+    return ByColumn("HabenPers = ?", Int(persKonto));
+}
+bool DBAvailBuchungenHabenPers(std::int64_t persKonto) {
+    return DBAvailAbstract(DBSelBuchungenHabenPers(persKonto));
+}
+RecordSetPtr DBSelBuchungenSollKstSt(std::int64_t kostSt) {
+    return ByColumn("SollKstSt = ?", Int(kostSt));
+}
+bool DBAvailBuchungenSollKstSt(std::int64_t kostSt) {
+    return DBAvailAbstract(DBSelBuchungenSollKstSt(kostSt));
+}
+RecordSetPtr DBSelBuchungenHabenKstSt(std::int64_t kostSt) {
+    return ByColumn("HabenKstSt = ?", Int(kostSt));
+}
+bool DBAvailBuchungenHabenKstSt(std::int64_t kostSt) {
+    return DBAvailAbstract(DBSelBuchungenHabenKstSt(kostSt));
+}
 
 RecordSetPtr DBSelBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,
                                         std::int64_t bisMonat, std::int64_t jahr) {
@@ -81,8 +111,8 @@ RecordSetPtr DBSelBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt,
                         {Int(konto), Int(kostSt), Int(vonMonat), Int(bisMonat), Int(jahr)}, "ID");
 }
 
-bool DBAvailBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat,
-                                  std::int64_t bisMonat, std::int64_t jahr) {
+bool DBAvailBuchungenSollZeitraum(std::int64_t konto, std::int64_t kostSt, std::int64_t vonMonat, std::int64_t bisMonat,
+                                  std::int64_t jahr) {
     return DBAvailAbstract(DBSelBuchungenSollZeitraum(konto, kostSt, vonMonat, bisMonat, jahr));
 }
 
@@ -112,6 +142,8 @@ bool DBAvailBuchungenLeistEinheitID(const std::string& einheitID) {
 RecordSetPtr DBSelBuchungenLeistung(const std::string& leistung) {
     return ByColumn("Leistung = ?", Text(leistung), {});
 }
-bool DBAvailBuchungenLeistung(const std::string& leistung) { return DBAvailAbstract(DBSelBuchungenLeistung(leistung)); }
+bool DBAvailBuchungenLeistung(const std::string& leistung) {
+    return DBAvailAbstract(DBSelBuchungenLeistung(leistung));
+}
 
 } // namespace DBInterface

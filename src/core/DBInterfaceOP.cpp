@@ -25,13 +25,21 @@ RecordSetPtr SachSum(std::string_view table, std::int64_t konto, std::int64_t ko
 
 // ---- OP
 
-RecordSetPtr DBSelOP() { return SelectScoped("OP", {}, {}, "BuchungsJahr, BuchungsMonat"); }
+RecordSetPtr DBSelOP() {
+    return SelectScoped("OP", {}, {}, "BuchungsJahr, BuchungsMonat");
+}
 
-RecordSetPtr DBSelOPID(const std::string& id) { return SelectScoped("OP", "ID = ?", {Text(id)}); }
+RecordSetPtr DBSelOPID(const std::string& id) {
+    return SelectScoped("OP", "ID = ?", {Text(id)});
+}
 
-void DBDelOP(const std::string& id) { DeleteScoped("OP", "ID = ?", {Text(id)}); }
+void DBDelOP(const std::string& id) {
+    DeleteScoped("OP", "ID = ?", {Text(id)});
+}
 
-RecordSetPtr DBSelOPKdNr(std::int64_t kundenNr) { return SelectScoped("OP", "KundenNr = ?", {Int(kundenNr)}, "ID"); }
+RecordSetPtr DBSelOPKdNr(std::int64_t kundenNr) {
+    return SelectScoped("OP", "KundenNr = ?", {Int(kundenNr)}, "ID");
+}
 
 RecordSetPtr DBSelOPZeitraum(std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr) {
     return SelectScoped("OP", kMonthRange, {Int(vonMonat), Int(bisMonat), Int(jahr)}, "ID");
@@ -58,7 +66,9 @@ RecordSetPtr DBSelBestandSach(std::int64_t konto, std::int64_t jahr) {
 bool DBAvailBestandSach(std::int64_t konto, std::int64_t jahr) {
     return DBAvailAbstract(DBSelBestandSach(konto, jahr));
 }
-void DBDelBestandSach() { DeleteScoped("BestandSach", {}, {}); }
+void DBDelBestandSach() {
+    DeleteScoped("BestandSach", {}, {});
+}
 
 RecordSetPtr DBSelBestandPers(std::int64_t persKonto, std::int64_t jahr) {
     return SelectScoped("BestandPers", "Konto = ? AND Jahr = ?", {Int(persKonto), Int(jahr)}, "ID");
@@ -66,7 +76,9 @@ RecordSetPtr DBSelBestandPers(std::int64_t persKonto, std::int64_t jahr) {
 bool DBAvailBestandPers(std::int64_t persKonto, std::int64_t jahr) {
     return DBAvailAbstract(DBSelBestandPers(persKonto, jahr));
 }
-void DBDelBestandPers() { DeleteScoped("BestandPers", {}, {}); }
+void DBDelBestandPers() {
+    DeleteScoped("BestandPers", {}, {});
+}
 
 // ---- Period sums
 
@@ -83,18 +95,34 @@ RecordSetPtr DBSelSummeSachZeitraum(std::int64_t konto, std::int64_t kostSt, std
     return SachSum("SummeSachWert", konto, kostSt, vonMonat, bisMonat, jahr);
 }
 
-void DBDelSummeSachSollKonto(std::int64_t konto) { DeleteScoped("SummeSachSoll", "Konto = ?", {Int(konto)}); }
-void DBDelSummeSachHabenKonto(std::int64_t konto) { DeleteScoped("SummeSachHaben", "Konto = ?", {Int(konto)}); }
-void DBDelSummeSachKonto(std::int64_t konto) { DeleteScoped("SummeSachWert", "Konto = ?", {Int(konto)}); }
-void DBDelSummeSachSoll() { DeleteScoped("SummeSachSoll", {}, {}); }
-void DBDelSummeSachHaben() { DeleteScoped("SummeSachHaben", {}, {}); }
-void DBDelSummeSach() { DeleteScoped("SummeSachWert", {}, {}); }
+void DBDelSummeSachSollKonto(std::int64_t konto) {
+    DeleteScoped("SummeSachSoll", "Konto = ?", {Int(konto)});
+}
+void DBDelSummeSachHabenKonto(std::int64_t konto) {
+    DeleteScoped("SummeSachHaben", "Konto = ?", {Int(konto)});
+}
+void DBDelSummeSachKonto(std::int64_t konto) {
+    DeleteScoped("SummeSachWert", "Konto = ?", {Int(konto)});
+}
+void DBDelSummeSachSoll() {
+    DeleteScoped("SummeSachSoll", {}, {});
+}
+void DBDelSummeSachHaben() {
+    DeleteScoped("SummeSachHaben", {}, {});
+}
+void DBDelSummeSach() {
+    DeleteScoped("SummeSachWert", {}, {});
+}
 
 RecordSetPtr DBSelSummePersZeitraum(std::int64_t persKonto, std::int64_t vonMonat, std::int64_t bisMonat,
                                     std::int64_t jahr) {
     return SelectScoped("SummePers", kPersPeriod, {Int(vonMonat), Int(bisMonat), Int(jahr), Int(persKonto)}, "ID");
 }
-void DBDelSummePersKonto(std::int64_t persKonto) { DeleteScoped("SummePers", "Konto = ?", {Int(persKonto)}); }
-void DBDelSummePers() { DeleteScoped("SummePers", {}, {}); }
+void DBDelSummePersKonto(std::int64_t persKonto) {
+    DeleteScoped("SummePers", "Konto = ?", {Int(persKonto)});
+}
+void DBDelSummePers() {
+    DeleteScoped("SummePers", {}, {});
+}
 
 } // namespace DBInterface

@@ -30,7 +30,11 @@ std::unique_ptr<platform::db::RecordSet> SelectUnscoped(const std::string& sql, 
 // Tests look at the statements the queries build (their plans, their parameters); empty to stop.
 void SetStatementObserver(std::function<void(const std::string& sql, const platform::db::Params& params)> observer);
 
-inline platform::db::Value Int(std::int64_t v) { return platform::db::Value(static_cast<long long>(v)); }
-inline platform::db::Value Text(const std::string& v) { return platform::db::Value(v); }
+inline platform::db::Value Int(std::int64_t v) {
+    return platform::db::Value(static_cast<long long>(v));
+}
+inline platform::db::Value Text(const std::string& v) {
+    return platform::db::Value(v);
+}
 
 } // namespace DBInterface::detail

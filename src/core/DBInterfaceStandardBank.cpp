@@ -13,9 +13,9 @@ using detail::Text;
 namespace {
 
 // The bank fields in the fixed order of the look-up arguments.
-constexpr std::array<std::string_view, 8> kBankFields = {"BankArt",          "BankKategorie",  "BankEigenBank",
-                                                         "BankEigenKonto",   "BankFremdBank",  "BankFremdInhaber",
-                                                         "BankFremdKonto",   "BankText"};
+constexpr std::array<std::string_view, 8> kBankFields = {"BankArt",        "BankKategorie", "BankEigenBank",
+                                                         "BankEigenKonto", "BankFremdBank", "BankFremdInhaber",
+                                                         "BankFremdKonto", "BankText"};
 
 // An empty field was not provided by the line's source and so places no condition on the rule.
 RecordSetPtr SelectBank(std::initializer_list<const std::string*> fields) {
@@ -53,7 +53,9 @@ RecordSetPtr DBSelStandardBuchungenText(const std::string& text) {
 bool DBAvailStandardBuchungenText(const std::string& text) {
     return DBAvailAbstract(DBSelStandardBuchungenText(text));
 }
-void DBDelStandardBuchungen(const std::string& id) { DeleteScoped("StandardBuchungen", "ID = ?", {Text(id)}); }
+void DBDelStandardBuchungen(const std::string& id) {
+    DeleteScoped("StandardBuchungen", "ID = ?", {Text(id)});
+}
 
 RecordSetPtr DBSelStandardSplittBuchStdBuchID(const std::string& stdBuchID) {
     return SelectScoped("StandardSplittBuch", "StdBuchID = ?", {Text(stdBuchID)}, "ID");
@@ -92,7 +94,9 @@ void DBDelStandardVerteilSchl(const std::string& id) {
 
 // ---- BankZuweisung
 
-RecordSetPtr DBSelBank() { return SelectScoped("BankZuweisung", {}, {}, "ID"); }
+RecordSetPtr DBSelBank() {
+    return SelectScoped("BankZuweisung", {}, {}, "ID");
+}
 
 RecordSetPtr DBSelBank(const std::string& bankArt, const std::string& bankKategorie, const std::string& bankEigenBank,
                        const std::string& bankEigenKonto) {
@@ -121,7 +125,9 @@ bool DBAvailBank(const std::string& bankArt, const std::string& bankKategorie, c
                                      bankFremdInhaber, bankFremdKonto, bankText));
 }
 
-void DBDelBankZuweisung() { DeleteScoped("BankZuweisung", {}, {}); }
+void DBDelBankZuweisung() {
+    DeleteScoped("BankZuweisung", {}, {});
+}
 
 RecordSetPtr DBSelBankZuweisMehrZuwID(const std::string& zuweisungID) {
     return SelectScoped("BankZuweisungMehrfach", "BankZuweisungID = ?", {Text(zuweisungID)}, kStoredOrder);
@@ -129,7 +135,9 @@ RecordSetPtr DBSelBankZuweisMehrZuwID(const std::string& zuweisungID) {
 void DBDelBankZuweisungMehrfach(const std::string& zuweisungID) {
     DeleteScoped("BankZuweisungMehrfach", "BankZuweisungID = ?", {Text(zuweisungID)});
 }
-void DBDelBankZuweisungMehrfach() { DeleteScoped("BankZuweisungMehrfach", {}, {}); }
+void DBDelBankZuweisungMehrfach() {
+    DeleteScoped("BankZuweisungMehrfach", {}, {});
+}
 
 RecordSetPtr DBSelBankZuweisSplittZuwID(const std::string& zuweisungID) {
     return SelectScoped("BankZuweisungSplitt", "BankZuweisungID = ?", {Text(zuweisungID)}, kStoredOrder);
@@ -137,12 +145,18 @@ RecordSetPtr DBSelBankZuweisSplittZuwID(const std::string& zuweisungID) {
 void DBDelBankZuweisungSplitt(const std::string& zuweisungID) {
     DeleteScoped("BankZuweisungSplitt", "BankZuweisungID = ?", {Text(zuweisungID)});
 }
-void DBDelBankZuweisungSplitt() { DeleteScoped("BankZuweisungSplitt", {}, {}); }
+void DBDelBankZuweisungSplitt() {
+    DeleteScoped("BankZuweisungSplitt", {}, {});
+}
 
 RecordSetPtr DBSelBankXItemID(const std::string& bankXID) {
     return SelectScoped("BankXItems", "BankXID = ?", {Text(bankXID)}, "ID");
 }
-bool DBAvailBankXItemID(const std::string& bankXID) { return DBAvailAbstract(DBSelBankXItemID(bankXID)); }
-void DBDelBankXItems() { DeleteScoped("BankXItems", {}, {}); }
+bool DBAvailBankXItemID(const std::string& bankXID) {
+    return DBAvailAbstract(DBSelBankXItemID(bankXID));
+}
+void DBDelBankXItems() {
+    DeleteScoped("BankXItems", {}, {});
+}
 
 } // namespace DBInterface

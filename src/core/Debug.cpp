@@ -10,9 +10,11 @@
 #include <iostream>
 #include <system_error>
 
-#include "core/DebugFormat.h"
 #include "core/GlobaleDaten.h"
 #include "core/NilObjectException.h"
+#include "core/StringUtils.h"
+#include "platform/Clock.h"
+#include "platform/LocalizedText.h"
 #include "platform/SystemLog.h"
 #include "platform/db/Database.h"
 
@@ -21,6 +23,12 @@ namespace fs = std::filesystem;
 namespace Debug {
 
 namespace {
+
+constexpr platform::LocalizedText::Constant kLogDateiName{"Debug.LogDateiName", "LinVexaLog.txt"};
+constexpr platform::LocalizedText::Constant kTitelZeile{"Debug.TitelZeile", "Debug output of ^P"};
+constexpr platform::LocalizedText::Constant kResDBLocked{
+    "Debug.ResDBLocked",
+    "Another instance of ^P is running\r\rMaybe you started ^P twice. The second instance of ^P will quit now."};
 
 std::function<void(const std::string&)>& MessageHook() {
     static std::function<void(const std::string&)> hook;
@@ -46,7 +54,9 @@ void RequestQuit() {
         std::exit(EXIT_FAILURE);
 }
 
-fs::path LogFile() { return GlobaleDaten::PrefOrdner / LogDateiName(); }
+fs::path LogFile() {
+    return GlobaleDaten::PrefOrdner / LogDateiName();
+}
 
 // Write protection is read from the permission bits as well as asked of the system, because a
 // process running as root may write any file and would otherwise overwrite a log the user locked.
@@ -78,26 +88,64 @@ std::optional<std::time_t> ModificationTime(const fs::path& file) {
 
 void WriteLines(std::ofstream& out, std::initializer_list<std::string> lines) {
     for (const auto& line : lines)
-        out << DebugFormat::Encode(line) << '\n';
+        out << StringUtils::TextEncode(line).bytes << '\n';
+}
+
+std::string TwoDigits(int v) {
+    return {static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+}
+
+// The log is read across machines and languages, so its date and time take the one form every reader
+// understands (2024-03-05 14:07:09) instead of the form of the locale the program happens to run in.
+std::string ShortDate(const platform::Clock::LocalTime& t) {
+    return std::to_string(t.year) + "-" + TwoDigits(t.month) + "-" + TwoDigits(t.day);
+}
+
+std::string LongTime(const platform::Clock::LocalTime& t) {
+    return TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second);
+}
+
+std::string Stamp(const platform::Clock::LocalTime& t) {
+    return ShortDate(t) + " " + LongTime(t);
+}
+
+std::time_t ToSeconds(const platform::Clock::LocalTime& t) {
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
 }
 
 } // namespace
 
-std::string LogDateiName() { return DebugFormat::Localized("Debug.LogDateiName", "LinVexaLog.txt"); }
-
-std::string TitelZeile() { return DebugFormat::Localized("Debug.TitelZeile", "Debug output of ^P"); }
-
-std::string ResDBLocked() {
-    return DebugFormat::Localized("Debug.ResDBLocked",
-                                  "Another instance of ^P is running\r\rMaybe you started ^P twice. The second "
-                                  "instance of ^P will quit now.");
+std::string LogDateiName() {
+    return kLogDateiName();
 }
 
-void SetMessageHook(std::function<void(const std::string&)> hook) { MessageHook() = std::move(hook); }
+std::string TitelZeile() {
+    return kTitelZeile();
+}
 
-void SetQuitHook(std::function<void()> hook) { QuitHook() = std::move(hook); }
+std::string ResDBLocked() {
+    return kResDBLocked();
+}
 
-void DBErrorDebug() { DBErrorDebug(GlobaleDaten::Datenbank); }
+void SetMessageHook(std::function<void(const std::string&)> hook) {
+    MessageHook() = std::move(hook);
+}
+
+void SetQuitHook(std::function<void()> hook) {
+    QuitHook() = std::move(hook);
+}
+
+void DBErrorDebug() {
+    DBErrorDebug(GlobaleDaten::Datenbank);
+}
 
 bool DBErrorDebug(platform::db::Connection* db) {
     if (db == nullptr)
@@ -110,7 +158,7 @@ bool DBErrorDebug(platform::db::Connection& db) {
         return false;
     SchreibeDebug(db.ErrorMessage());
     if (db.ErrorCode() == platform::db::kDatabaseLocked) {
-        ShowMessage(DebugFormat::ReplaceProgName(ResDBLocked()));
+        ShowMessage(StringUtils::ErsetzeText(ResDBLocked()));
         RequestQuit();
     }
     return true;
@@ -119,12 +167,12 @@ bool DBErrorDebug(platform::db::Connection& db) {
 void ErstelleDebug() {
     if (!GlobaleDaten::DebugAusgeben)
         return;
-    const std::string title = DebugFormat::ReplaceProgName(TitelZeile()) + " " + DebugFormat::ProgVersion();
+    const std::string title = StringUtils::ErsetzeText(TitelZeile()) + " " + StringUtils::GetProgVersion();
     platform::SystemLog(platform::kLogLevelDebugText, title);
 
     const fs::path file = LogFile();
-    const std::time_t now = DebugFormat::NowSeconds();
-    const std::string header = title + " (" + DebugFormat::ShortDate(now) + " " + DebugFormat::LongTime(now) + ")";
+    const platform::Clock::LocalTime now = platform::Clock::Now();
+    const std::string header = title + " (" + Stamp(now) + ")";
     if (!CanWrite(file))
         return;
 
@@ -134,7 +182,7 @@ void ErstelleDebug() {
     bool append = false;
     if (fs::exists(file, ec)) {
         const auto modified = ModificationTime(file);
-        append = modified && *modified + 3600 > now;
+        append = modified && *modified + 3600 > ToSeconds(now);
     }
     std::ofstream out(file, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!out)
@@ -154,8 +202,7 @@ void SchreibeDebug(const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out)
         return;
-    const std::time_t now = DebugFormat::NowSeconds();
-    WriteLines(out, {DebugFormat::ShortDate(now) + " " + DebugFormat::LongTime(now) + " - " + text});
+    WriteLines(out, {Stamp(platform::Clock::Now()) + " - " + text});
 }
 
 } // namespace Debug

@@ -15,8 +15,10 @@ std::function<void(int, const std::string&)>& Sink() {
 // an administrator to act, so they go out as information.
 int Priority(int levelCode) {
     switch (levelCode) {
-    case kLogLevelDebugText: return LOG_INFO;
-    default: return LOG_NOTICE;
+    case kLogLevelDebugText:
+        return LOG_INFO;
+    default:
+        return LOG_NOTICE;
     }
 }
 
@@ -35,6 +37,8 @@ void SystemLog(int levelCode, const std::string& text) {
     syslog(LOG_USER | Priority(levelCode), "%s", text.c_str());
 }
 
-void SetSystemLogSink(std::function<void(int, const std::string&)> sink) { Sink() = std::move(sink); }
+void SetSystemLogSink(std::function<void(int, const std::string&)> sink) {
+    Sink() = std::move(sink);
+}
 
 } // namespace platform

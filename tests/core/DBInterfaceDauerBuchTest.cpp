@@ -19,41 +19,73 @@ protected:
             return;
         // Recurring bookings. "10" and "9" share the net debit account and disagree on its kind; "10"
         // comes first in text order.
-        Add("DauerBuchungen", {{"ID", "10"},         {"NaechstTermin", DateTime{2024, 3, 1}},
-                               {"NettoSoll", 10001}, {"NettoSollPers", true},
-                               {"NettoHaben", 4000}, {"NettoHabenPers", false},
-                               {"SteuerSoll", 1576}, {"SteuerSollPers", false},
-                               {"SteuerHaben", 10005}, {"SteuerHabenPers", true},
-                               {"NettoSollKstSt", 20}, {"NettoHabenKstSt", 21},
-                               {"SteuerSollKstSt", 22}, {"SteuerHabenKstSt", 23},
-                               {"SteuerSchluessel", "V19"}, {"LeistObjektID", "P1"},
-                               {"LeistEinheitID", "E1"}, {"Leistung", "Müll's"}});
-        Add("DauerBuchungen", {{"ID", "9"},          {"NaechstTermin", DateTime{2024, 1, 15}},
-                               {"NettoSoll", 10001}, {"NettoSollPers", false},
-                               {"NettoHaben", 4100}, {"NettoHabenPers", false},
-                               {"SteuerSchluessel", "V7"}, {"NettoSollKstSt", 20}});
-        Add("DauerBuchungen", {{"ID", "11"},         {"NaechstTermin", DateTime{2024, 2, 1}},
-                               {"NettoSoll", 4000},  {"NettoSollPers", false},
-                               {"NettoHaben", 10002}, {"NettoHabenPers", true},
+        Add("DauerBuchungen", {{"ID", "10"},
+                               {"NaechstTermin", DateTime{2024, 3, 1}},
+                               {"NettoSoll", 10001},
+                               {"NettoSollPers", true},
+                               {"NettoHaben", 4000},
+                               {"NettoHabenPers", false},
+                               {"SteuerSoll", 1576},
+                               {"SteuerSollPers", false},
+                               {"SteuerHaben", 10005},
+                               {"SteuerHabenPers", true},
+                               {"NettoSollKstSt", 20},
+                               {"NettoHabenKstSt", 21},
+                               {"SteuerSollKstSt", 22},
+                               {"SteuerHabenKstSt", 23},
+                               {"SteuerSchluessel", "V19"},
+                               {"LeistObjektID", "P1"},
+                               {"LeistEinheitID", "E1"},
+                               {"Leistung", "Müll's"}});
+        Add("DauerBuchungen", {{"ID", "9"},
+                               {"NaechstTermin", DateTime{2024, 1, 15}},
+                               {"NettoSoll", 10001},
+                               {"NettoSollPers", false},
+                               {"NettoHaben", 4100},
+                               {"NettoHabenPers", false},
+                               {"SteuerSchluessel", "V7"},
+                               {"NettoSollKstSt", 20}});
+        Add("DauerBuchungen", {{"ID", "11"},
+                               {"NaechstTermin", DateTime{2024, 2, 1}},
+                               {"NettoSoll", 4000},
+                               {"NettoSollPers", false},
+                               {"NettoHaben", 10002},
+                               {"NettoHabenPers", true},
                                {"SteuerSchluessel", "V19"}});
-        Add("DauerBuchungen", {{"ID", "12"},         {"NaechstTermin", DateTime{2025, 1, 1}},
-                               {"NettoSoll", 4200},  {"NettoSollPers", Value()},
-                               {"NettoHaben", 4500}, {"NettoHabenPers", false}});
+        Add("DauerBuchungen", {{"ID", "12"},
+                               {"NaechstTermin", DateTime{2025, 1, 1}},
+                               {"NettoSoll", 4200},
+                               {"NettoSollPers", Value()},
+                               {"NettoHaben", 4500},
+                               {"NettoHabenPers", false}});
 
         // Debit positions. 10003 is charged only through the tax part.
-        Add("SollStellungen", {{"ID", "10"},          {"NaechstTermin", DateTime{2024, 3, 1}},
-                               {"NettoDebitor", 10001}, {"SteuerDebitor", 10001},
-                               {"NettoErloes", 8000}, {"SteuerErloes", 1776},
-                               {"NettoErloesKstSt", 20}, {"SteuerErloesKstSt", 21},
-                               {"SteuerSchluessel", "U19"}, {"LeistObjektID", "P1"},
-                               {"LeistEinheitID", "E1"}, {"Leistung", "Miete"}});
-        Add("SollStellungen", {{"ID", "9"},           {"NaechstTermin", DateTime{2024, 1, 1}},
-                               {"NettoDebitor", 10002}, {"SteuerDebitor", 10003},
-                               {"NettoErloes", 8100}, {"SteuerErloes", 1776},
-                               {"SteuerSchluessel", "U7"}, {"Leistung", "Miete's"}});
-        Add("SollStellungen", {{"ID", "11"},          {"NaechstTermin", DateTime{2024, 2, 1}},
-                               {"NettoDebitor", 10001}, {"NettoErloes", 8000},
-                               {"NettoErloesKstSt", 20}, {"LeistObjektID", "P1"}});
+        Add("SollStellungen", {{"ID", "10"},
+                               {"NaechstTermin", DateTime{2024, 3, 1}},
+                               {"NettoDebitor", 10001},
+                               {"SteuerDebitor", 10001},
+                               {"NettoErloes", 8000},
+                               {"SteuerErloes", 1776},
+                               {"NettoErloesKstSt", 20},
+                               {"SteuerErloesKstSt", 21},
+                               {"SteuerSchluessel", "U19"},
+                               {"LeistObjektID", "P1"},
+                               {"LeistEinheitID", "E1"},
+                               {"Leistung", "Miete"}});
+        Add("SollStellungen", {{"ID", "9"},
+                               {"NaechstTermin", DateTime{2024, 1, 1}},
+                               {"NettoDebitor", 10002},
+                               {"SteuerDebitor", 10003},
+                               {"NettoErloes", 8100},
+                               {"SteuerErloes", 1776},
+                               {"SteuerSchluessel", "U7"},
+                               {"Leistung", "Miete's"}});
+        Add("SollStellungen", {{"ID", "11"},
+                               {"NaechstTermin", DateTime{2024, 2, 1}},
+                               {"NettoDebitor", 10001},
+                               {"NettoErloes", 8000},
+                               {"NettoErloesKstSt", 20},
+                               {"LeistObjektID", "P1"}});
     }
 };
 

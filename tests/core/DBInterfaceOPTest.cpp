@@ -35,37 +35,50 @@ protected:
             Sum(table, "11", 4000, kAll, 1, 6, 2023);
             Sum(table, "12", 4100, kAll, 1, 12, 2023);
         }
-        Add("SummePers", {{"ID", "30"}, {"Konto", 10001}, {"VonMonat", 1}, {"BisMonat", 12}, {"Jahr", 2023},
-                          {"SollSumme", 100}, {"HabenSumme", 50}});
-        Add("SummePers", {{"ID", "31"}, {"Konto", 10001}, {"VonMonat", 1}, {"BisMonat", 6}, {"Jahr", 2023},
-                          {"SollSumme", 10}, {"HabenSumme", 5}});
+        Add("SummePers", {{"ID", "30"},
+                          {"Konto", 10001},
+                          {"VonMonat", 1},
+                          {"BisMonat", 12},
+                          {"Jahr", 2023},
+                          {"SollSumme", 100},
+                          {"HabenSumme", 50}});
+        Add("SummePers", {{"ID", "31"},
+                          {"Konto", 10001},
+                          {"VonMonat", 1},
+                          {"BisMonat", 6},
+                          {"Jahr", 2023},
+                          {"SollSumme", 10},
+                          {"HabenSumme", 5}});
     }
 
     void Item(const char* id, long long kdNr, long long ausgleich, long long jahr, long long monat) {
-        Add("OP", {{"ID", id}, {"KundenNr", kdNr}, {"AusgleichsNr", ausgleich}, {"BuchungsJahr", jahr},
+        Add("OP", {{"ID", id},
+                   {"KundenNr", kdNr},
+                   {"AusgleichsNr", ausgleich},
+                   {"BuchungsJahr", jahr},
                    {"BuchungsMonat", monat}});
     }
 
     void Sum(const char* table, const char* id, long long konto, long long kst, long long von, long long bis,
              long long jahr) {
-        Add(table, {{"ID", id}, {"Konto", konto}, {"KostSt", kst}, {"VonMonat", von}, {"BisMonat", bis},
-                    {"Jahr", jahr}, {"Summe", 42}});
+        Add(table, {{"ID", id},
+                    {"Konto", konto},
+                    {"KostSt", kst},
+                    {"VonMonat", von},
+                    {"BisMonat", bis},
+                    {"Jahr", jahr},
+                    {"Summe", 42}});
     }
 };
 
 TEST_P(OpenItemQueryTest, SelectsFilterScopeAndOrder) {
     RunSelectCases({
         {"open item by identifier", [&] { return DBSelOPID(Id("11")); }, {"11"}},
-        {"items of a personal account, text order",
-         [&] { return DBSelOPKdNr(10001); },
-         {"10", "100", "11", "8", "9"}},
+        {"items of a personal account, text order", [&] { return DBSelOPKdNr(10001); }, {"10", "100", "11", "8", "9"}},
         {"items of a month range", [&] { return DBSelOPZeitraum(3, 4, 2023); }, {"10", "12", "9"}},
         {"first month after last", [&] { return DBSelOPZeitraum(4, 3, 2023); }, {}},
         {"personal account in a month range", [&] { return DBSelOPZeitraumKdNr(10001, 3, 3, 2023); }, {"9"}},
-        {"uncleared items up to a year",
-         [&] { return DBSelOPKdNrZeitraum(10001, 2023); },
-         {"10", "8", "9"},
-         false},
+        {"uncleared items up to a year", [&] { return DBSelOPKdNrZeitraum(10001, 2023); }, {"10", "8", "9"}, false},
         {"uncleared items up to an earlier year", [&] { return DBSelOPKdNrZeitraum(10001, 2022); }, {"8"}, false},
         {"ledger balance", [&] { return DBSelBestandSach(4000, 2023); }, {"10", "9"}},
         {"ledger balance of another year", [&] { return DBSelBestandSach(4000, 2024); }, {"11"}},
@@ -74,9 +87,7 @@ TEST_P(OpenItemQueryTest, SelectsFilterScopeAndOrder) {
         {"debit sum, all cost centres", [&] { return DBSelSummeSollZeitraum(4000, kAll, 1, 12, 2023); }, {"10"}},
         {"debit sum, one cost centre", [&] { return DBSelSummeSollZeitraum(4000, 20, 1, 12, 2023); }, {"9"}},
         {"debit sum of half a year", [&] { return DBSelSummeSollZeitraum(4000, kAll, 1, 6, 2023); }, {"11"}},
-        {"period compared exactly, not as range",
-         [&] { return DBSelSummeSollZeitraum(4000, kAll, 1, 11, 2023); },
-         {}},
+        {"period compared exactly, not as range", [&] { return DBSelSummeSollZeitraum(4000, kAll, 1, 11, 2023); }, {}},
         {"credit sum", [&] { return DBSelSummeHabenZeitraum(4100, kAll, 1, 12, 2023); }, {"12"}},
         {"balance sum", [&] { return DBSelSummeSachZeitraum(4000, 20, 1, 12, 2023); }, {"9"}},
         {"balance sum, unknown cost centre", [&] { return DBSelSummeSachZeitraum(4000, 30, 1, 12, 2023); }, {}},

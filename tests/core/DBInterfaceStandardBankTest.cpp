@@ -18,8 +18,8 @@ protected:
         QueryTableTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        for (auto [id, text] : {std::pair{"10", "beta"}, {"9", "Alpha"}, {"11", "alpha"}, {"12", "Bravo's"},
-                                {"100", "a"}})
+        for (auto [id, text] :
+             {std::pair{"10", "beta"}, {"9", "Alpha"}, {"11", "alpha"}, {"12", "Bravo's"}, {"100", "a"}})
             Add("StandardBuchungen", {{"ID", id}, {"Textfeld", text}});
         Add("StandardSplittBuch", {{"ID", "20"}, {"StdBuchID", "10"}});
         Add("StandardSplittBuch", {{"ID", "3"}, {"StdBuchID", "10"}});
@@ -69,9 +69,7 @@ TEST_P(TemplateBankQueryTest, TemplateSelects) {
         {"template text with quote", [&] { return DBSelStandardBuchungenText("Bravo's"); }, {"12"}},
         {"split lines of a template", [&] { return DBSelStandardSplittBuchStdBuchID(Id("10")); }, {"20", "3"}},
         {"multiple lines of a template", [&] { return DBSelStandardMehrfachBuchStdBuchID(Id("9")); }, {"31"}},
-        {"template keys by remark then text",
-         [&] { return DBSelStandardVerteilSchl(); },
-         {"12", "11", "9", "10"}},
+        {"template keys by remark then text", [&] { return DBSelStandardVerteilSchl(); }, {"12", "11", "9", "10"}},
         {"template key by text", [&] { return DBSelStandardVerteilSchluesselText("Z's"); }, {"12"}},
         {"template key by remark, case counts", [&] { return DBSelStandardVerteilSchluesselBemerkung("a"); }, {"11"}},
     });
@@ -90,7 +88,8 @@ TEST_P(TemplateBankQueryTest, BankRuleSelects) {
         {"seven fields, counterparty only",
          [&] { return DBSelBank("", "", "", "", "X", "O'Neil", "999"); },
          {"10", "11"}},
-        {"eight fields", [&] { return DBSelBank("Lastschrift", "", "BANKDE", "123", "X", "O'Neil", "999", "Miete"); },
+        {"eight fields",
+         [&] { return DBSelBank("Lastschrift", "", "BANKDE", "123", "X", "O'Neil", "999", "Miete"); },
          {"10"}},
         {"eight fields, purpose differs",
          [&] { return DBSelBank("Lastschrift", "", "BANKDE", "123", "X", "O'Neil", "999", "miete"); },
