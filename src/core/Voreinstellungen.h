@@ -41,7 +41,36 @@ public:
     // The separator of the date format: "." for 0, "/" for 1 to 3, the empty text otherwise.
     std::string GetDatumTrenn();
 
+    // --- Dialogs, context menus and list columns ---
+
+    // The Linux distribution chosen at the first start, for all clients: 1 Ubuntu, 2 Mint, 3 Suse,
+    // 4 Manjaro; 1 when none was chosen.
+    std::int64_t GetLinuxDistribution();
+    void SetLinuxDistribution(std::int64_t distribution);
+    // Whether the forms' help tags are shown: only a stored value other than "1" switches them off.
+    bool GetHilfeAusgeben();
+    void SetHilfeAusgeben(bool ausgeben);
+    // Bookkeeping mode of the run: whether the current client had accounts when it was opened. Held,
+    // not stored; the program sets it at start-up and whenever a client is created or chosen.
+    bool GetBuchhaltung() const { return Buchhaltung; }
+    void SetBuchhaltung(bool buchhaltung) { Buchhaltung = buchhaltung; }
+    // Show-again flag of a numbered notice: shown unless "0" (or anything but "1") is stored.
+    bool GetWarnMeldung(std::int64_t nummer);
+    void SetWarnMeldung(std::int64_t nummer, bool anzeigen);
+    // Column visibility text of a window (one character per header entry, "0" hidden); empty, every
+    // column shown, when none is stored.
+    std::string GetSpaltenAktiv(const std::string& fensterName);
+    void SetSpaltenAktiv(const std::string& fensterName, const std::string& spalten);
+    // Whether a status-window button is shown; keyed by its name without blanks, shown unless switched off.
+    bool GetStatusButtonAktiv(const std::string& name);
+    void SetStatusButtonAktiv(const std::string& name, bool aktiv);
+    // Font name and size of lists on screen; an empty name and size 0 are the toolkit's defaults.
+    std::string GetSchriftArtBildschirm();
+    std::int64_t GetSchriftGroesseBildschirm();
+
 private:
+    bool Buchhaltung = false;
+
     bool LadeFeld(const std::string& mandant, const std::string& feld, std::int64_t nummer, std::string& wert);
     bool LadeFeld(const std::string& feld, std::string& wert);
     bool LadeFeld(const std::string& mandant, const std::string& feld, std::string& wert);
