@@ -156,7 +156,10 @@ bool DBErrorDebug(platform::db::Connection* db) {
 bool DBErrorDebug(platform::db::Connection& db) {
     if (!db.Error())
         return false;
-    SchreibeDebug(db.ErrorMessage());
+    // PostgreSQL follows its message with lines that quote the statement; the entry keeps the message
+    // alone, on one line, as the SQLite message is.
+    const std::string& message = db.ErrorMessage();
+    SchreibeDebug(message.substr(0, message.find_first_of("\r\n")));
     if (db.ErrorCode() == platform::db::kDatabaseLocked) {
         ShowMessage(StringUtils::ErsetzeText(ResDBLocked()));
         RequestQuit();

@@ -166,7 +166,8 @@ TEST_P(ErrorCheckTest, AnswersAndLogsByTheLastStatement) {
     EXPECT_FALSE(fs::exists(LogFile()));
 
     EXPECT_FALSE(db.Execute("DELETE FROM NoSuchTable WHERE ID = ?", {"1"}));
-    const std::string message = db.ErrorMessage();
+    // The entry holds the database's message on one line, without PostgreSQL's quote of the statement.
+    const std::string message = db.ErrorMessage().substr(0, db.ErrorMessage().find('\n'));
     EXPECT_TRUE(Debug::DBErrorDebug(&db));
     EXPECT_EQ(ReadFile(LogFile()), std::string(kNow) + " - " + message + "\n");
     EXPECT_TRUE(messages.empty());
