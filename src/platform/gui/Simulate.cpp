@@ -1,0 +1,69 @@
+#include "platform/gui/Simulate.h"
+
+#include "platform/gui/Internal.h"
+
+namespace platform::gui::Simulate {
+
+namespace {
+void Send(Window& window, GdkEventType type, unsigned keyval, GdkModifierType state) {
+    auto& toplevel = window.Impl();
+    if (!toplevel.get_realized())
+        gtk_widget_realize(GTK_WIDGET(toplevel.gobj()));
+    GdkWindow* gdkWindow = toplevel.get_window()->gobj();
+    GdkEvent* event = gdk_event_new(type);
+    event->key.window = GDK_WINDOW(g_object_ref(gdkWindow));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.state = state;
+    event->key.keyval = keyval;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    GdkDisplay* display = gdk_window_get_display(gdkWindow);
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0) {
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+        event->key.group = static_cast<guint8>(keys[0].group);
+    }
+    g_free(keys);
+    if (GdkSeat* seat = gdk_display_get_default_seat(display))
+        gdk_event_set_device(event, gdk_seat_get_keyboard(seat));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+} // namespace
+
+bool PressKey(Window& window, std::string_view key) {
+    Shortcut parsed = Shortcut::Parse(key);
+    if (!parsed.Valid())
+        return false;
+    bool bare = key.find('+') == std::string_view::npos || key == "+";
+    unsigned state = 0;
+    if (parsed.control && !bare)
+        state |= GDK_CONTROL_MASK;
+    if (parsed.shift)
+        state |= GDK_SHIFT_MASK;
+    if (parsed.alt)
+        state |= GDK_MOD1_MASK;
+    unsigned keyval = parsed.keyval;
+    if (parsed.shift && parsed.character)
+        keyval = gdk_keyval_to_upper(keyval);
+    Send(window, GDK_KEY_PRESS, keyval, static_cast<GdkModifierType>(state));
+    Send(window, GDK_KEY_RELEASE, keyval, static_cast<GdkModifierType>(state));
+    Settle();
+    return true;
+}
+
+void TypeText(Window& window, std::string_view text) {
+    Glib::ustring characters(std::string(text).c_str());
+    for (gunichar ch : characters) {
+        unsigned keyval = gdk_unicode_to_keyval(ch);
+        Send(window, GDK_KEY_PRESS, keyval, static_cast<GdkModifierType>(0));
+        Send(window, GDK_KEY_RELEASE, keyval, static_cast<GdkModifierType>(0));
+    }
+    Settle();
+}
+
+void Settle() {
+    Application::DoEvents();
+}
+
+} // namespace platform::gui::Simulate

@@ -1,0 +1,22 @@
+#pragma once
+// Drives windows as a user would, for window tests: key presses go through the toolkit's own event
+// path, so shortcuts, default and cancel buttons and the focused control react as to a real keyboard.
+
+#include <string_view>
+
+namespace platform::gui {
+
+class Window;
+
+namespace Simulate {
+
+// Presses and releases a key in the window: "Return", "Escape", "Tab", "F5", "Ctrl+C", "Ctrl+Shift+A",
+// or one character ("a", "5", "+") without modifiers. Returns false for a text it cannot read.
+bool PressKey(Window& window, std::string_view key);
+// Types the characters of the text into the window's focused control.
+void TypeText(Window& window, std::string_view text);
+// Processes the pending events, so that what the key presses started has happened.
+void Settle();
+
+} // namespace Simulate
+} // namespace platform::gui

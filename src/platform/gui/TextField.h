@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "platform/gui/Control.h"
+
+namespace platform::gui {
+
+// A one-line text field. OnTextChange fires whenever the text changes, also when code sets it.
+class TextField : public Control {
+public:
+    TextField();
+    std::string Text() const;
+    void SetText(const std::string& text);
+    const std::string& CueText() const;
+    void SetCueText(std::string text);
+    // Maximum number of characters the user can enter; 0 for no limit.
+    int MaximumLength() const;
+    void SetMaximumLength(int characters);
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    bool Password() const;
+    void SetPassword(bool masked);
+    Alignment TextAlignment() const;
+    void SetAlignment(Alignment alignment);
+
+    // Selection by character positions.
+    int SelectionStart() const;
+    int SelectionLength() const;
+    std::string SelectedText() const;
+    void Select(int start, int length);
+    void SelectAll();
+    void SetInsertionPoint(int position);
+    void Cut();
+    void Copy();
+    void Paste();
+
+    std::function<void()> OnTextChange;
+};
+
+} // namespace platform::gui

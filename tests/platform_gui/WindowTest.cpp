@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/gui/Application.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/MenuItem.h"
+#include "platform/gui/PushButton.h"
+#include "platform/gui/Simulate.h"
+#include "platform/gui/TextArea.h"
+#include "platform/gui/TextField.h"
+#include "platform/gui/Window.h"
+#include "support/TestEnv.h"
+
+using namespace platform::gui;
+using namespace std::chrono_literals;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { RequireDisplay(); }
+    void TearDown() override { Application::DoEvents(); }
+};
+
+// A small dialog like the program's server-data dialog: two fields, OK and Cancel.
+class Dialog : public Window {
+public:
+    Dialog() : Window(Kind::MovableModal, 258, 120) {
+        SetTitle("Dialog");
+        Name = &Add<TextField>("Name", {90, 10, 150, 22});
+        Remark = &Add<TextArea>("Remark", {90, 40, 150, 40});
+        Cancel = &Add<PushButton>("Abbrechen", {60, 90, 80, 22});
+        Ok = &Add<PushButton>("OK", {160, 90, 80, 22});
+        Cancel->SetCaption("Cancel");
+        Cancel->SetCancel(true);
+        Ok->SetCaption("OK");
+        Ok->SetDefault(true);
+        Ok->OnAction = [this] {
+            ++okPressed;
+            Close();
+        };
+        Cancel->OnAction = [this] {
+            ++cancelPressed;
+            Close();
+        };
+    }
+    TextField* Name;
+    TextArea* Remark;
+    PushButton* Cancel;
+    PushButton* Ok;
+    int okPressed = 0, cancelPressed = 0;
+};
+
+TEST_F(WindowTest, TextFieldChangeFiresAlsoWhenCodeSetsText) {
+    Dialog dialog;
+    int changes = 0;
+    dialog.Name->OnTextChange = [&] { ++changes; };
+    dialog.Name->SetText("Objects");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dialog.Name->Text(), "Objects");
+    dialog.Name->SetText("Objects"); // the same text is no change
+    EXPECT_EQ(changes, 1);
+    dialog.Name->SetText("");
+    EXPECT_EQ(changes, 2);
+
+    int areaChanges = 0;
+    dialog.Remark->OnTextChange = [&] { ++areaChanges; };
+    dialog.Remark->SetText("line 1\nline 2");
+    EXPECT_EQ(areaChanges, 1);
+    EXPECT_EQ(dialog.Remark->Text(), "line 1\nline 2");
+}
+
+TEST_F(WindowTest, TextFieldTakesNoCharacterBeyondItsLimit) {
+    Dialog dialog;
+    dialog.Name->SetMaximumLength(5);
+    dialog.Show();
+    dialog.Name->SetFocus();
+    Simulate::TypeText(dialog, "abcdefä");
+    EXPECT_EQ(dialog.Name->Text(), "abcde");
+    dialog.Close();
+}
+
+TEST_F(WindowTest, ReturnPressesDefaultAndEscapeCancelButton) {
+    struct Case {
+        const char* key;
+        bool focusInArea;
+        int ok, cancel;
+    } cases[] = {
+        {"Return", false, 1, 0},
+        {"Escape", false, 0, 1},
+        {"Escape", true, 0, 1},
+        {"Return", true, 0, 0}, // a multi-line text keeps Return for a new line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.focusInArea ? " in text area" : " in text field"));
+        Dialog dialog;
+        dialog.Show();
+        if (c.focusInArea)
+            dialog.Remark->SetFocus();
+        else
+            dialog.Name->SetFocus();
+        ASSERT_TRUE(Simulate::PressKey(dialog, c.key));
+        EXPECT_EQ(dialog.okPressed, c.ok);
+        EXPECT_EQ(dialog.cancelPressed, c.cancel);
+        EXPECT_EQ(dialog.IsOpen(), c.ok + c.cancel == 0);
+        if (c.focusInArea && c.ok + c.cancel == 0) {
+            EXPECT_EQ(dialog.Remark->Text(), "\n");
+        }
+        dialog.Close();
+    }
+}
+
+TEST_F(WindowTest, DisabledDefaultButtonIsNotPressed) {
+    Dialog dialog;
+    dialog.Ok->SetEnabled(false);
+    dialog.Show();
+    dialog.Name->SetFocus();
+    Simulate::PressKey(dialog, "Return");
+    EXPECT_EQ(dialog.okPressed, 0);
+    EXPECT_TRUE(dialog.IsOpen());
+    dialog.Close();
+}
+
+TEST_F(WindowTest, ModalDialogClosedFromIdleReturnsToCaller) {
+    Dialog dialog;
+    bool opened = false;
+    Application::CallLater([&] {
+        opened = dialog.IsOpen() && dialog.Visible();
+        EXPECT_EQ(Window::FrontWindow(), &dialog);
+        dialog.Ok->Push();
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(dialog.okPressed, 1);
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(Window::WindowCount(), 0u);
+}
+
+TEST_F(WindowTest, ModalDialogsNestAndReturnInOrder) {
+    Dialog outer, inner;
+    std::vector<std::string> events;
+    Application::CallLater([&] {
+        Application::CallLater([&] {
+            events.push_back("close inner");
+            inner.Close();
+        });
+        inner.ShowModal();
+        events.push_back("inner returned");
+        outer.Close();
+    });
+    outer.ShowModal();
+    events.push_back("outer returned");
+    EXPECT_EQ(events, (std::vector<std::string>{"close inner", "inner returned", "outer returned"}));
+}
+
+class Refusing : public Window {
+public:
+    bool refuse = true;
+    int closes = 0;
+    bool Event_CancelClose(bool) override { return refuse; }
+    void Event_Close() override { ++closes; }
+};
+
+TEST_F(WindowTest, CancelCloseKeepsWindowOpen) {
+    Refusing window;
+    window.Show();
+    EXPECT_FALSE(window.Close());
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.closes, 0);
+    window.refuse = false;
+    EXPECT_TRUE(window.Close());
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(window.closes, 1);
+}
+
+TEST_F(WindowTest, AnchorsMoveAndStretchControlsOnResize) {
+    Window window(Window::Kind::Document, 400, 300);
+    auto& fixed = window.Add<Label>("Fixed", {10, 10, 100, 20});
+    auto& stretch = window.Add<TextField>("Stretch", {10, 40, 380, 22}, LockLeft | LockTop | LockRight);
+    auto& right = window.Add<PushButton>("Right", {310, 270, 80, 22}, LockRight | LockBottom);
+    auto& list = window.Add<TextArea>("Area", {10, 70, 380, 190}, LockAll);
+    window.Show();
+    auto formIs = [&](int w, int h) {
+        return Application::DoEventsUntil([&] { return window.ContainerWidth() == w && window.ContainerHeight() == h; },
+                                          5s);
+    };
+    ASSERT_TRUE(formIs(400, 300));
+    window.SetSize(500, 350);
+    ASSERT_TRUE(formIs(500, 350));
+    EXPECT_EQ(fixed.Bounds(), (Rect{10, 10, 100, 20}));
+    EXPECT_EQ(stretch.Bounds(), (Rect{10, 40, 480, 22}));
+    EXPECT_EQ(right.Bounds(), (Rect{410, 320, 80, 22}));
+    EXPECT_EQ(list.Bounds(), (Rect{10, 70, 480, 240}));
+    window.SetSize(400, 300);
+    ASSERT_TRUE(formIs(400, 300));
+    EXPECT_EQ(right.Bounds(), (Rect{310, 270, 80, 22}));
+    EXPECT_EQ(list.Bounds(), (Rect{10, 70, 380, 190}));
+    window.Close();
+}
+
+TEST_F(WindowTest, ControlsAreFoundByNameWithoutRegardToCase) {
+    Dialog dialog;
+    EXPECT_EQ(dialog.ControlByName("ok"), dialog.Ok);
+    EXPECT_EQ(dialog.ControlAs<TextField>("NAME"), dialog.Name);
+    EXPECT_EQ(dialog.ControlAs<PushButton>("Name"), nullptr);
+    EXPECT_EQ(dialog.ControlByName("missing"), nullptr);
+    EXPECT_EQ(dialog.ControlCount(), 4u);
+}
+
+TEST_F(WindowTest, WindowListKeepsFloatingWindowsInFront) {
+    Window status(Window::Kind::Floating, 300, 48), first, second;
+    status.Show();
+    first.Show();
+    second.Show();
+    ASSERT_EQ(Window::WindowCount(), 3u);
+    EXPECT_EQ(Window::WindowAt(0), &status);
+    EXPECT_EQ(Window::WindowAt(1), &second);
+    EXPECT_EQ(Window::WindowAt(2), &first);
+    first.Activate();
+    EXPECT_EQ(Window::WindowAt(1), &first);
+    first.Close();
+    EXPECT_EQ(Window::WindowCount(), 2u);
+    EXPECT_EQ(Window::WindowAt(1), &second);
+}
+
+class MenuWindow : public Window {
+public:
+    MenuWindow() : Window(Kind::Document, 300, 100) {
+        Field = &Add<TextField>("Field", {10, 10, 200, 22});
+        Button = &Add<PushButton>("Button", {10, 50, 80, 22});
+    }
+    TextField* Field;
+    PushButton* Button;
+};
+
+std::shared_ptr<MenuItem> BuildBar() {
+    auto bar = MenuItem::Create("Bar", "");
+    auto file = MenuItem::Create("Ablage", "&File");
+    file->Append(MenuItem::Create("AblageSchliessen", "Close", "Ctrl+W"));
+    bar->Append(file);
+    auto edit = MenuItem::Create("Bearbeiten", "Edit");
+    auto cut = MenuItem::Create("EditCut", "Cut", "Ctrl+X");
+    cut->SetCommand(MenuItem::EditCommand::Cut);
+    auto copy = MenuItem::Create("EditCopy", "Copy", "Ctrl+C");
+    copy->SetCommand(MenuItem::EditCommand::Copy);
+    auto paste = MenuItem::Create("EditPaste", "Paste", "Ctrl+V");
+    paste->SetCommand(MenuItem::EditCommand::Paste);
+    edit->Append(cut);
+    edit->Append(copy);
+    edit->Append(paste);
+    edit->Append(MenuItem::Separator("SeparatorBearbeiten1"));
+    edit->Append(MenuItem::Create("BearbeitenFinden", "Find...", "Ctrl+F"));
+    bar->Append(edit);
+    auto master = MenuItem::Create("Stammdaten", "Master data");
+    master->Append(MenuItem::Create("StammdatenTexte", "Texts...", "Ctrl+X"));
+    bar->Append(master);
+    return bar;
+}
+
+class TestApp : public Application {
+public:
+    std::vector<std::string> disabled;
+    void Event_EnableMenuItems() override {
+        for (auto& name : disabled)
+            if (auto item = MenuBar()->FindItem(name))
+                item->SetEnabled(false);
+    }
+};
+
+TEST_F(WindowTest, MenuShortcutDispatchesWhileCtrlCStillCopiesInTextField) {
+    TestApp app;
+    app.SetMenuBar(BuildBar());
+    int finds = 0, texts = 0, closes = 0;
+    app.AddMenuHandler("bearbeitenfinden", [&] {
+        ++finds;
+        return false;
+    });
+    app.AddMenuHandler("StammdatenTexte", [&] {
+        ++texts;
+        return false;
+    });
+    MenuWindow window;
+    window.SetMenuBar(app.MenuBar());
+    window.AddMenuHandler("AblageSchliessen", [&] {
+        ++closes;
+        return true;
+    });
+    window.Show();
+    window.Field->SetText("Rent 2024");
+    window.Field->SetFocus();
+    window.Field->SelectAll();
+
+    Clipboard::SetText("before");
+    Simulate::PressKey(window, "Ctrl+C");
+    EXPECT_EQ(Clipboard::Text(), "Rent 2024");
+    Simulate::PressKey(window, "Ctrl+F");
+    EXPECT_EQ(finds, 1);
+    Simulate::PressKey(window, "Ctrl+W");
+    EXPECT_EQ(closes, 1);
+
+    // Ctrl+X cuts in the field; without a text control in focus it chooses the item that acts.
+    window.Field->Select(0, 5);
+    Simulate::PressKey(window, "Ctrl+X");
+    EXPECT_EQ(window.Field->Text(), "2024");
+    EXPECT_EQ(texts, 0);
+    window.Button->SetFocus();
+    Simulate::PressKey(window, "Ctrl+X");
+    EXPECT_EQ(texts, 1);
+
+    // A disabled item is not chosen by its shortcut.
+    app.disabled = {"BearbeitenFinden"};
+    Simulate::PressKey(window, "Ctrl+F");
+    EXPECT_EQ(finds, 1);
+    window.Close();
+}
+
+TEST_F(WindowTest, EditMenuItemsActOnFocusedTextField) {
+    TestApp app;
+    app.SetMenuBar(BuildBar());
+    MenuWindow window;
+    window.SetMenuBar(app.MenuBar());
+    window.Show();
+    window.Field->SetText("abc");
+    window.Field->SetFocus();
+    window.Field->SelectAll();
+    app.ChooseMenuItem(*app.MenuBar()->FindItem("EditCopy"), &window);
+    EXPECT_EQ(Clipboard::Text(), "abc");
+    window.Field->SetText("");
+    app.ChooseMenuItem(*app.MenuBar()->FindItem("EditPaste"), &window);
+    Application::DoEvents();
+    EXPECT_EQ(window.Field->Text(), "abc");
+    window.Close();
+}
+
+TEST_F(WindowTest, ExceptionInHandlerReachesUnhandledExceptionEvent) {
+    struct App : Application {
+        std::string message;
+        bool Event_UnhandledException(const std::string& m) override {
+            message = m;
+            return true;
+        }
+    } app;
+    Dialog dialog;
+    dialog.Ok->OnAction = [] { throw std::runtime_error("boom"); };
+    dialog.Show();
+    dialog.Name->SetFocus();
+    Simulate::PressKey(dialog, "Return");
+    EXPECT_EQ(app.message, "boom");
+    dialog.Close();
+}
+
+} // namespace

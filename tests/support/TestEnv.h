@@ -1,0 +1,42 @@
+#pragma once
+// Environment of the tests: the virtual display for window tests and private temporary folders.
+//
+// Window tests begin with RequireDisplay(); it skips the test when no display can be opened, and
+// fails it instead when CI=true, where a missing display is a fault of the set-up.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace testenv {
+
+// Opens the display and starts the toolkit once per test process. Before that, HOME and the XDG
+// folders point into a private temporary folder, so no test touches the user's files.
+bool InitToolkit();
+bool IsCI();
+// A fresh empty folder below the suite's temporary folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace testenv
+
+#define RequireDisplay()                                                                                               \
+    do {                                                                                                               \
+        if (!::testenv::InitToolkit()) {                                                                               \
+            if (::testenv::IsCI())                                                                                     \
+                FAIL() << "No display for the window tests (CI=true)";                                                 \
+            else                                                                                                       \
+                GTEST_SKIP() << "No display for the window tests";                                                     \
+        }                                                                                                              \
+    } while (false)
