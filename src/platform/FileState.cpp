@@ -1,11 +1,13 @@
 #include "platform/FileState.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::files {
 
@@ -21,12 +23,26 @@ std::optional<Date> LocalDate(std::time_t t) {
 } // namespace
 
 bool IsWritable(const std::filesystem::path& file) {
+    // By the permission bits alone, so that a file locked by the file system is reported as locked
+    // and not as write-protected.
     struct stat st {};
     if (stat(file.c_str(), &st) != 0)
         return false;
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return false;
-    return access(file.c_str(), W_OK) == 0;
+    const uid_t uid = geteuid();
+    if (uid == 0)
+        return true;
+    if (st.st_uid == uid)
+        return (st.st_mode & S_IWUSR) != 0;
+    bool inGroup = st.st_gid == getegid();
+    if (!inGroup) {
+        std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+        const int n = getgroups(static_cast<int>(groups.size()), groups.data());
+        for (int i = 0; i < n && !inGroup; ++i)
+            inGroup = groups[static_cast<std::size_t>(i)] == st.st_gid;
+    }
+    return (st.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;
 }
 
 bool IsLocked(const std::filesystem::path& file) {

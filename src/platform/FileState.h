@@ -12,9 +12,9 @@ struct Date {
     bool operator==(const Date&) const = default;
 };
 
-// False when the process may not write the file, and also when the file carries no write permission for
-// anyone: a file marked read-only is treated as write-protected even for the administrator, who could
-// otherwise write through the marking.
+// False when the file's permissions do not let the process write it, and also when they give no one
+// write permission: a file marked read-only is write-protected even for the administrator, who could
+// otherwise write through the marking. A file locked by the file system is not counted here.
 bool IsWritable(const std::filesystem::path& file);
 // True when the file system marks the file immutable or append-only.
 bool IsLocked(const std::filesystem::path& file);

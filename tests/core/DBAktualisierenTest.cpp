@@ -334,3 +334,127 @@ TEST_P(DBAktualisierenTest, CurrentSchemaRunsNoStepAndRewritesTheVersion) {
 INSTANTIATE_BACKENDS(DBAktualisierenTest);
 
 } // namespace
+
+namespace {
+
+class DBAktualisierenLayoutTest : public testsupport::DatabaseTest {};
+
+void OldRow(Connection& db, const std::string& mandant, const std::string& feld, int nummer, const std::string& wert) {
+    ASSERT_TRUE(db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, ?, ?)",
+                           {mandant, feld, nummer, wert}));
+}
+
+TEST_P(DBAktualisierenLayoutTest, Step09MovesTheLayoutElementsWithTheirPictures) {
+    testsupport::CreateSchemaAt(db(), tdb().kind(), 9);
+    const std::string logo = std::string(LINVEXA_TEST_DATA) + "/schema/logo.png";
+    // Ordered by client, key and number: Adresse, then Logo of Haus A, then Logo of Haus B.
+    const char* frame[] = {"12.7", "30", "200", "50"};
+    for (int n = 1; n <= 4; ++n)
+        OldRow(db(), "Haus A", "LayoutAbrechTitel6Adresse", n, frame[n - 1]);
+    OldRow(db(), "Haus A", "LayoutAbrechTitel6Adresse", 5, "_Leer_");
+    OldRow(db(), "Haus A", "LayoutAbrechTitel6Adresse", 6, "{\\rtf Brief_Leer_kopf}");
+    OldRow(db(), "Haus A", "LayoutAbrechTitel6Adresse", 7, "ignored");
+    for (int n = 1; n <= 4; ++n)
+        OldRow(db(), "Haus A", "LayoutAbrechTitel6Logo", n, std::to_string(n * 10));
+    OldRow(db(), "Haus A", "LayoutAbrechTitel6Logo", 5, logo);
+    OldRow(db(), "Haus A", "LayoutAbrechTitel6Logo", 6, "_Leer_");
+    // Only a text row: frame and picture carry over from the element before.
+    OldRow(db(), "Haus B", "LayoutAbrechTitel6Logo", 6, "");
+    OldRow(db(), "Haus B", "LayoutBrief2Kopf", 6, "alt");
+    OldRow(db(), "Haus B", "Sprache", 1, "de");
+    ASSERT_TRUE(db().Commit());
+
+    ASSERT_TRUE(DBAktualisieren::AktualisiereDB(db(), tdb().kind()));
+    auto rs = db().Select("SELECT * FROM Layout ORDER BY Mandant, Art, Name");
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 4);
+    struct Want {
+        const char* mandant;
+        const char* art;
+        const char* name;
+        int bs, links, oben, breite, hoehe;
+        const char* text;
+        bool bild;
+    };
+    const Want want[] = {
+        {"Haus A", "AbrechTitel", "Adresse", 6, 12, 30, 200, 50, "{\\rtf Briefkopf}", false},
+        {"Haus A", "AbrechTitel", "Logo", 6, 10, 20, 30, 40, "", true},
+        {"Haus B", "AbrechTitel", "Logo", 6, 10, 20, 30, 40, "", true},
+        {"Haus B", "Brief", "Kopf", 2, 10, 20, 30, 40, "alt", true},
+    };
+    std::set<std::string> ids;
+    for (const auto& w : want) {
+        ASSERT_FALSE(rs->AtEnd());
+        SCOPED_TRACE(std::string(w.mandant) + " " + w.name);
+        EXPECT_EQ(rs->StringValue("Mandant"), w.mandant);
+        EXPECT_EQ(rs->StringValue("Art"), w.art);
+        EXPECT_EQ(rs->StringValue("Name"), w.name);
+        EXPECT_EQ(rs->IntegerValue("Betriebssystem"), w.bs);
+        EXPECT_EQ(rs->IntegerValue("Links"), w.links);
+        EXPECT_EQ(rs->IntegerValue("Oben"), w.oben);
+        EXPECT_EQ(rs->IntegerValue("Breite"), w.breite);
+        EXPECT_EQ(rs->IntegerValue("Hoehe"), w.hoehe);
+        EXPECT_EQ(rs->StringValue("Text"), w.text);
+        ids.insert(rs->StringValue("ID"));
+        if (!IsPostgres()) {
+            const Blob pict = rs->BlobValue("BildPict");
+            EXPECT_EQ(!pict.empty(), w.bild);
+            if (w.bild) {
+                ASSERT_GE(pict.size(), 8u);
+                EXPECT_EQ(pict[1], 'P'); // a PNG
+                EXPECT_EQ(rs->BlobValue("BildJPEG"), pict);
+            }
+        } else {
+            const std::int64_t pict = rs->Int64Value("BildPict"), jpeg = rs->Int64Value("BildJPEG");
+            EXPECT_EQ(pict != 0, w.bild);
+            if (w.bild) {
+                EXPECT_NE(pict, jpeg);
+                for (std::int64_t oid : {pict, jpeg}) {
+                    const auto data = db().LargeObjectRead(oid);
+                    ASSERT_TRUE(data);
+                    ASSERT_GE(data->size(), 2u);
+                    EXPECT_EQ((*data)[0], 0xFF); // a JPEG
+                    EXPECT_EQ((*data)[1], 0xD8);
+                }
+                db().Rollback();
+            }
+        }
+        rs->MoveNext();
+    }
+    EXPECT_EQ(ids.size(), 4u);
+    // Later identifiers start above those the migration drew.
+    double highest = 0;
+    for (const auto& id : ids)
+        highest = std::max(highest, std::stod(id));
+    EXPECT_GE(std::stod(Text(db(), "SELECT Wert FROM Voreinstellung WHERE Feld = 'LastUniqueID'")), highest);
+    // The old rows stay.
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Voreinstellung WHERE Feld LIKE 'Layout%'"), "15");
+}
+
+INSTANTIATE_BACKENDS(DBAktualisierenLayoutTest);
+
+TEST(DBAktualisierenLayout, SplitsTheOldKey) {
+    struct Case {
+        const char* feld;
+        const char* art;
+        int bs;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"LayoutAbrechTitel6Logo", "AbrechTitel", 6, "Logo"},
+        {"LayoutBrief2Kopf3", "Brief", 2, "Kopf3"},
+        {"LayoutXYZ", "XY", 0, ""},
+        {"Layout", "", 0, ""},
+        {"Layout6Logo", "", 6, "Logo"},
+    };
+    for (const auto& c : cases) {
+        std::string art, name;
+        int bs = -1;
+        DBAktualisieren::GetLayoutFeldWerte(c.feld, art, bs, name);
+        EXPECT_EQ(art, c.art) << c.feld;
+        EXPECT_EQ(bs, c.bs) << c.feld;
+        EXPECT_EQ(name, c.name) << c.feld;
+    }
+}
+
+} // namespace
