@@ -118,8 +118,6 @@ INSTANTIATE_BACKENDS(UniqueID);
 class UniqueIDServer : public UniqueID {};
 
 TEST_P(UniqueIDServer, TwoWorkstationsTakingTurnsNeverShareAnIdentifier) {
-    if (!IsPostgres())
-        GTEST_SKIP() << "a local file has one workstation";
     auto other = tdb().OpenAnother();
     ASSERT_TRUE(other);
     // Each workstation has its own counter in memory, seeded at its own start.
@@ -134,8 +132,6 @@ TEST_P(UniqueIDServer, TwoWorkstationsTakingTurnsNeverShareAnIdentifier) {
 }
 
 TEST_P(UniqueIDServer, TwoWorkstationsDrawingAtOnceNeverShareAnIdentifier) {
-    if (!IsPostgres())
-        GTEST_SKIP() << "a local file has one workstation";
     auto second = tdb().OpenAnother();
     ASSERT_TRUE(second);
     // A caller's own uncommitted work on one of them does not change the outcome.
@@ -156,6 +152,8 @@ TEST_P(UniqueIDServer, TwoWorkstationsDrawingAtOnceNeverShareAnIdentifier) {
     EXPECT_EQ(all.size(), static_cast<std::size_t>(2 * kEach));
 }
 
-INSTANTIATE_BACKENDS(UniqueIDServer);
+// A local file has one workstation at a time; sharing is a server's.
+INSTANTIATE_TEST_SUITE_P(Server, UniqueIDServer, ::testing::Values(testsupport::Backend::PostgreSQL),
+                         testsupport::BackendNamer());
 
 } // namespace
