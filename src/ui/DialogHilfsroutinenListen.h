@@ -14,6 +14,7 @@
 // Painting goes through any graphics context offering Width(), Height(), SetBold(b), TextWidth(text),
 // TextAscent(), DrawText(text, x, y), ForeColor(), SetForeColor(colour), FillRect(x, y, w, h).
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
