@@ -76,7 +76,11 @@ public:
         return it->second > 0 ? SortDirection::Ascending : SortDirection::Descending;
     }
 
+    int SortedColumn() const { return sortedColumn; }
+    void SetSortedColumn(int c) { sortedColumn = c; }
+
     int columns = 0;
+    int sortedColumn = -1;
     int width = 500;
     std::string widths;
     std::vector<int> actual;
