@@ -1,5 +1,6 @@
 #include "platform/TextMeasure.h"
 
+#include <cstdint>
 #include <utility>
 
 #include <pango/pangocairo.h>
@@ -52,6 +53,42 @@ void CairoTextCanvas::DrawString(const std::string& text, double x, double y) {
     const double baseline = static_cast<double>(pango_layout_get_baseline(layout_->layout)) / PANGO_SCALE;
     cairo_move_to(context_, x, y - baseline);
     pango_cairo_show_layout(context_, layout_->layout);
+}
+
+struct PictureTextCanvas::Surface {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* context = nullptr;
+    Surface(int width, int height) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        context = cairo_create(surface);
+        cairo_set_source_rgb(context, 1, 1, 1);
+        cairo_paint(context);
+        cairo_set_source_rgb(context, 0, 0, 0);
+    }
+    ~Surface() {
+        cairo_destroy(context);
+        cairo_surface_destroy(surface);
+    }
+};
+
+PictureTextCanvas::PictureTextCanvas(int width, int height, std::string fontName, double sizeInPoints)
+    : PictureTextCanvas(std::make_unique<Surface>(width, height), width, height, std::move(fontName), sizeInPoints) {}
+
+PictureTextCanvas::PictureTextCanvas(std::unique_ptr<Surface> surface, int width, int height, std::string fontName,
+                                     double sizeInPoints)
+    : CairoTextCanvas(surface->context, std::move(fontName), sizeInPoints), surface_(std::move(surface)), width_(width),
+      height_(height) {}
+
+PictureTextCanvas::~PictureTextCanvas() = default;
+
+void PictureTextCanvas::PixelAt(int x, int y, int& red, int& green, int& blue) {
+    cairo_surface_flush(surface_->surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface_->surface);
+    const int stride = cairo_image_surface_get_stride(surface_->surface);
+    const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+    red = static_cast<int>((pixel >> 16) & 0xFF);
+    green = static_cast<int>((pixel >> 8) & 0xFF);
+    blue = static_cast<int>(pixel & 0xFF);
 }
 
 } // namespace platform

@@ -57,4 +57,24 @@ private:
     std::unique_ptr<Layout> layout_;
 };
 
+// A canvas over a picture of its own (white, RGB), for measuring where the output goes elsewhere (a PDF
+// page of the given size in points) and for drawing page pictures.
+class PictureTextCanvas : public CairoTextCanvas {
+public:
+    PictureTextCanvas(int width, int height, std::string fontName, double sizeInPoints);
+    ~PictureTextCanvas() override;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Red, green and blue of one pixel, for checks of what was drawn.
+    void PixelAt(int x, int y, int& red, int& green, int& blue);
+
+private:
+    struct Surface;
+    PictureTextCanvas(std::unique_ptr<Surface> surface, int width, int height, std::string fontName,
+                      double sizeInPoints);
+    std::unique_ptr<Surface> surface_;
+    int width_, height_;
+};
+
 } // namespace platform
