@@ -1,0 +1,66 @@
+#pragma once
+// Files and folders of the program: the user's home, the temporary folder with unique names, the
+// search for the preference folder, and plain file operations that report failure by result.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::Files {
+
+using Path = std::filesystem::path;
+using TimePoint = std::chrono::system_clock::time_point;
+
+// $HOME, or the home folder of the user's account when it is not set.
+Path HomeFolder();
+// $TMPDIR when it names a folder, else /tmp.
+Path TemporaryFolder();
+// Creates a new empty file with a unique name in the temporary folder (prefix + random part +
+// suffix) and returns its path; the file is created exclusively, so two callers never share one.
+Path UniqueTemporaryFile(std::string_view prefix, std::string_view suffix = {});
+// Creates a new empty folder with a unique name in the temporary folder.
+Path UniqueTemporaryFolder(std::string_view prefix);
+// The folder of the running program's executable.
+Path ExecutableFolder();
+// The preference folder: the program's folder when the preference file stands beside the program,
+// else the home folder. Writability is the caller's test.
+Path PreferenceFolder(const Path& programFolder, std::string_view preferenceFileName);
+
+bool Exists(const Path& path);
+bool IsFolder(const Path& path);
+// Whether the file (or folder) may be written by this process; a missing file counts as writable
+// when its folder is.
+bool IsWritable(const Path& path);
+std::optional<TimePoint> ModificationTime(const Path& path);
+// The creation (birth) time where the file system keeps one.
+std::optional<TimePoint> CreationTime(const Path& path);
+bool SetModificationTime(const Path& path, TimePoint time);
+std::optional<std::uintmax_t> FileSize(const Path& path);
+
+// A plain copy: the copy gets the time of copying as its modification time. An existing target is
+// replaced only when overwrite is set. Returns false on any failure.
+bool Copy(const Path& from, const Path& to, bool overwrite = true);
+// Deletes a file or an empty folder; deleting what does not exist succeeds.
+bool Delete(const Path& path);
+// Deletes a folder with everything in it.
+bool DeleteTree(const Path& path);
+bool Rename(const Path& from, const Path& to);
+bool CreateFolder(const Path& path);
+// The items of a folder, sorted by name; empty when it cannot be read.
+std::vector<Path> ListFolder(const Path& folder);
+
+// Whole-file reading and writing of bytes.
+std::optional<std::string> ReadAll(const Path& path);
+bool WriteAll(const Path& path, std::string_view bytes);
+
+// A path as a shell user writes it: "~" and "~/" stand for the home folder, a backslash takes the
+// next character literally ("My\ Files"), and surrounding quotes are removed.
+Path ResolveShellPath(std::string_view text);
+// The path quoted for a shell command line: in single quotes, inner single quotes escaped.
+std::string ShellQuote(const Path& path);
+
+} // namespace platform::Files
