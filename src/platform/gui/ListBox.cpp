@@ -5,6 +5,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Internal.h"
 
 namespace platform::gui {
@@ -88,6 +89,45 @@ int CompareTexts(const std::string& a, const std::string& b) {
 }
 
 } // namespace
+
+// The text renderer of a column, with the list's paint handlers around the text it draws.
+class PaintingTextRenderer : public Gtk::CellRendererText {
+public:
+    PaintingTextRenderer(ListBox& list, int column) : list_(list), column_(column) {}
+    int row = -1; // the row whose cell data was set last, that is the row about to be drawn
+
+protected:
+    void render_vfunc(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget,
+                      const Gdk::Rectangle& background, const Gdk::Rectangle& cell,
+                      Gtk::CellRendererState flags) override {
+        bool skipText = false;
+        if ((list_.OnCellBackgroundPaint || list_.OnCellTextPaint) && row >= 0) {
+            auto impl = std::make_unique<Graphics::Impl>();
+            impl->cr = cr;
+            impl->baseFont = widget.get_style_context()->get_font();
+            impl->width = background.get_width();
+            impl->height = background.get_height();
+            Graphics g(std::move(impl));
+            cr->save();
+            cr->rectangle(background.get_x(), background.get_y(), background.get_width(), background.get_height());
+            cr->clip();
+            cr->translate(background.get_x(), background.get_y());
+            Guard([&] {
+                if (list_.OnCellBackgroundPaint)
+                    list_.OnCellBackgroundPaint(g, row, column_);
+                if (list_.OnCellTextPaint)
+                    skipText = list_.OnCellTextPaint(g, row, column_);
+            });
+            cr->restore();
+        }
+        if (!skipText)
+            Gtk::CellRendererText::render_vfunc(cr, widget, background, cell, flags);
+    }
+
+private:
+    ListBox& list_;
+    int column_;
+};
 
 struct ListBoxImpl : ControlImpl {
     ListBox& list;
@@ -308,7 +348,7 @@ struct ListBoxImpl : ControlImpl {
             auto& info = columns[i];
             auto* column = Gtk::manage(new Gtk::TreeViewColumn(info.heading));
             auto* toggle = Gtk::manage(new Gtk::CellRendererToggle());
-            auto* text = Gtk::manage(new Gtk::CellRendererText());
+            auto* text = Gtk::manage(new PaintingTextRenderer(list, static_cast<int>(i)));
             column->pack_start(*toggle, false);
             column->pack_start(*text, true);
             column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
@@ -364,6 +404,7 @@ struct ListBoxImpl : ControlImpl {
             return;
         }
         auto c = static_cast<std::size_t>(column);
+        static_cast<PaintingTextRenderer&>(renderer).row = IndexOf(row);
         renderer.property_text() = c < row->cells.size() ? row->cells[c] : std::string();
         const CellExtra* extra = row->FindExtra(column);
         Alignment alignment = extra && extra->alignment != Alignment::Default ? extra->alignment : columns[c].alignment;

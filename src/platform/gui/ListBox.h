@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui/Control.h"
+#include "platform/gui/Graphics.h"
 
 namespace platform::gui {
 
@@ -139,6 +140,11 @@ public:
     // Row comparison for sorting: returns the order of row1 against row2 (<0, 0, >0) in ascending
     // terms, or nothing to compare the cell texts.
     std::function<std::optional<int>(int row1, int row2, int column)> OnCompareRows;
+    // Painting of one cell, on a surface clipped to the cell. The background handler runs first and
+    // returns true when it has painted the cell's background; the text handler returns true when it has
+    // painted the cell's text (or wants none), so the list leaves its own text out.
+    std::function<bool(Graphics& g, int row, int column)> OnCellBackgroundPaint;
+    std::function<bool(Graphics& g, int row, int column)> OnCellTextPaint;
     // Text of a row dragged out of the list; nothing when the row cannot be dragged.
     std::function<std::optional<std::string>(int row)> OnDragRow;
 };
