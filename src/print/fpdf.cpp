@@ -512,7 +512,7 @@ void fpdf::putresources() {
 }
 
 void fpdf::putinfo() {
-    out("/Producer " + textstring("VUDU v" + VUDUVersion + " (Lin-Vexa PDF writer)"));
+    out("/Producer " + textstring("VUDU v" + VUDUVersion + " - Lin-Vexa PDF writer"));
     if (!Title.empty()) {
         out("/Title " + textstring(Title));
     }

@@ -25,6 +25,20 @@ std::string TextOf(const std::filesystem::path& pdf);
 // The listing of pdffonts.
 std::string FontsOf(const std::filesystem::path& pdf);
 
+// Problems of the cross-reference table of a whole PDF file, one per line; empty when every entry is
+// 20 bytes long and points at the line that begins its object, and startxref points at "xref".
+std::string CrossReferenceProblems(const std::string& file);
+// The dictionary line and the stream data of object number, as the file holds them (by /Length).
+struct Stream {
+    std::string dictionary;
+    std::string data;
+};
+Stream StreamOf(const std::string& file, int object);
+// The lines of object number from its "n 0 obj" line to "endobj", both included.
+std::string ObjectOf(const std::string& file, int object);
+// zlib-decoded bytes.
+std::string Inflate(const std::string& data);
+
 // A folder of its own below the test run's temporary folder, removed again at the end.
 class TempFolder {
 public:

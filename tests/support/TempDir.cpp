@@ -9,7 +9,8 @@ namespace testsupport {
 
 TempDir::TempDir() {
     const char* base = std::getenv("LINVEXA_TEST_TMP");
-    const std::filesystem::path root = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+    const std::filesystem::path root =
+        base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = root / ("t" + std::to_string(getpid()) + "-" + std::to_string(rd()));

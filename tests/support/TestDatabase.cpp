@@ -31,7 +31,9 @@ bool ServerParams(ConnectParams& p) {
 
 } // namespace
 
-std::string BackendName(Backend b) { return b == Backend::SQLite ? "SQLite" : "PostgreSQL"; }
+std::string BackendName(Backend b) {
+    return b == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
 
 std::string TestDatabase::UnavailableReason(Backend backend) {
     if (backend == Backend::SQLite)
@@ -42,7 +44,9 @@ std::string TestDatabase::UnavailableReason(Backend backend) {
     return {};
 }
 
-Kind TestDatabase::kind() const { return backend_ == Backend::SQLite ? Kind::SQLite : Kind::PostgreSQL; }
+Kind TestDatabase::kind() const {
+    return backend_ == Backend::SQLite ? Kind::SQLite : Kind::PostgreSQL;
+}
 
 std::unique_ptr<TestDatabase> TestDatabase::Create(Backend backend) {
     if (!UnavailableReason(backend).empty())
@@ -61,8 +65,8 @@ std::unique_ptr<TestDatabase> TestDatabase::Create(Backend backend) {
         }
         static std::atomic<int> counter{0};
         std::random_device rd;
-        t->pgName_ = "lvt_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" +
-                     std::to_string(rd() % 100000);
+        t->pgName_ =
+            "lvt_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(rd() % 100000);
         // CREATE DATABASE cannot run inside a transaction, and the name is ours, never input.
         if (!c.ExecuteOutsideTransaction("CREATE DATABASE " + t->pgName_ + " TEMPLATE template0 ENCODING 'UTF8'")) {
             ADD_FAILURE() << "cannot create the test database: " << c.ErrorMessage();
@@ -107,6 +111,8 @@ void DatabaseTest::SetUp() {
     ASSERT_TRUE(tdb_) << "the " << BackendName(GetParam()) << " test database could not be created";
 }
 
-void DatabaseTest::TearDown() { tdb_.reset(); }
+void DatabaseTest::TearDown() {
+    tdb_.reset();
+}
 
 } // namespace testsupport

@@ -15,7 +15,9 @@ namespace testsupport {
 enum class Backend { SQLite, PostgreSQL };
 
 std::string BackendName(Backend b);
-inline void PrintTo(Backend b, std::ostream* os) { *os << BackendName(b); }
+inline void PrintTo(Backend b, std::ostream* os) {
+    *os << BackendName(b);
+}
 
 class TestDatabase {
 public:
