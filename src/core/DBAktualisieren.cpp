@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "core/DBSchema.h"
+#include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
-#include "core/SchemaSupport.h"
 
 namespace DBAktualisieren {
 
@@ -19,7 +19,7 @@ struct Schritt {
 
     void Pruefe() {
         if (!fehler)
-            fehler = schemasupport::CheckDBError(db);
+            fehler = Debug::DBErrorDebug(db);
     }
     void Ausfuehren(const std::string& sql, const platform::db::Params& params = {}) {
         db.Execute(sql, params);
@@ -63,11 +63,11 @@ struct Schritt {
 // Stores the schema number a finished step reached, in the step's own transaction.
 bool SchemaSpeichern(Connection& db, int schema) {
     db.Execute("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = 1", {"Schema"});
-    if (schemasupport::CheckDBError(db))
+    if (Debug::DBErrorDebug(db))
         return false;
     db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
                {GlobaleDaten::AllgMandant(), "Schema", std::to_string(schema)});
-    return !schemasupport::CheckDBError(db);
+    return !Debug::DBErrorDebug(db);
 }
 
 } // namespace
@@ -185,7 +185,7 @@ bool AktualisiereDB04(Connection& db, Kind kind) {
     // The rules of older releases are not carried over; a database may lack any of these tables.
     for (const char* alt : {"BankXZuweisung", "DTAZuweisung", "HibiscusZuweisung", "MacGiroZuweisung"}) {
         db.Execute(std::string("Drop Table IF EXISTS ") + alt);
-        schemasupport::CheckDBError(db);
+        Debug::DBErrorDebug(db);
     }
     return !s.fehler;
 }
@@ -315,8 +315,8 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         if (steps[static_cast<std::size_t>(n - 1)]() && SchemaSpeichern(db, n + 1) && db.Commit())
             continue;
         // Nothing of a failed step stays, so that it runs again, whole, at the next opening.
-        schemasupport::Log("Upgrade step " + std::to_string(n) + " failed; the database stays at schema " +
-                           std::to_string(n));
+        Debug::SchreibeDebug("Upgrade step " + std::to_string(n) + " failed; the database stays at schema " +
+                             std::to_string(n));
         db.Rollback();
         ok = false;
         break;

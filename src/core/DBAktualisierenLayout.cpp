@@ -1,13 +1,15 @@
 // Upgrade step 09's data work: the print-layout elements move from the settings rows, where older
 // releases kept them, into table Layout, and each element's picture from its file into the row.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <ctime>
 
 #include "core/DBAktualisieren.h"
+#include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
-#include "core/SchemaSupport.h"
 #include "platform/PictureFile.h"
 
 namespace DBAktualisieren {
@@ -90,7 +92,8 @@ bool InitialisiereDB09(Connection& db, Kind kind) {
         return false;
     // Identifiers continue above every one the database already holds and above the program's own
     // counter; the counter row is raised with them in this step's transaction.
-    double zaehler = Hilfsroutinen::UniqueIDSeed(db);
+    double zaehler = std::max(
+        {Hilfsroutinen::UniqueIDSeed(db), GlobaleDaten::LastUniqueID, static_cast<double>(std::time(nullptr))});
     // The running values carry over from one element to the next, as they did in the old rows.
     std::int64_t links = 0, oben = 0, breite = 0, hoehe = 0;
     std::string bildPfad;
@@ -134,8 +137,8 @@ bool InitialisiereDB09(Connection& db, Kind kind) {
             r.SetInteger("Hoehe", hoehe);
             r.SetText("Text", OhneLeer(wert));
             db.InsertRecord("Layout", r);
-            if (schemasupport::CheckDBError(db) || !SpeichereLayoutBild(db, kind, id, OhneLeer(bildPfad))) {
-                schemasupport::CheckDBError(db);
+            if (Debug::DBErrorDebug(db) || !SpeichereLayoutBild(db, kind, id, OhneLeer(bildPfad))) {
+                Debug::DBErrorDebug(db);
                 ok = false;
             }
             break;

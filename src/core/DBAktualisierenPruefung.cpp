@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "core/DBAktualisieren.h"
+#include "core/Debug.h"
 #include "core/Hilfsroutinen.h"
-#include "core/SchemaSupport.h"
 #include "core/StringUtils.h"
 #include "platform/FileState.h"
 #include "platform/LocalizedText.h"

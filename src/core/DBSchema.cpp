@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
-#include "core/SchemaSupport.h"
 #include "platform/LocalizedText.h"
 
 namespace DBSchema {
@@ -975,7 +975,7 @@ void AddPrimaryKey(Connection& db, Kind kind, const std::string& table, bool& fe
     // The name is one of the schema's own tables, never input.
     const std::string columns = SameName(table, "Voreinstellung") ? "Mandant, Feld, Nummer, Wert" : "id";
     db.Execute("ALTER TABLE " + table + " ADD CONSTRAINT " + table + "_pKey PRIMARY KEY(" + columns + ")");
-    const bool failed = schemasupport::CheckDBError(db);
+    const bool failed = Debug::DBErrorDebug(db);
     if (!fehler)
         fehler = failed;
 }
@@ -985,7 +985,7 @@ bool CreateTables(Connection& db, Kind kind, int schema) {
     // Only the first failure is worth a line in the log; the later ones follow from it.
     auto check = [&db, &fehler]() {
         if (!fehler)
-            fehler = schemasupport::CheckDBError(db);
+            fehler = Debug::DBErrorDebug(db);
     };
     for (const auto& t : TablesAt(schema)) {
         db.Execute(SetDBTyp(kind, CreateTableSQL(t, schema)));
@@ -1006,9 +1006,9 @@ void VorgabeInit(Connection& db, const std::string& mandant) {
     r.SetText("Mandant", GlobaleDaten::AllgMandant());
     r.SetText("Wert", mandant);
     db.InsertRecord("Voreinstellung", r);
-    schemasupport::CheckDBError(db);
+    Debug::DBErrorDebug(db);
     db.Commit();
-    schemasupport::Log("Schreibe DBAnlegen");
+    Debug::SchreibeDebug("Schreibe DBAnlegen");
 }
 
 bool DBAnlegen(Connection& db, bool standardMandant, bool einstellungenSpeichern, Kind kind) {

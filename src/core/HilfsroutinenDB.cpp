@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "core/DBSchema.h"
+#include "core/Debug.h"
 #include "core/GlobaleDaten.h"
-#include "core/SchemaSupport.h"
 #include "core/StringUtils.h"
 
 namespace Hilfsroutinen {
@@ -28,7 +28,7 @@ void ReplaceAllgRow(Connection& db, const std::string& feld, const std::string& 
     r.SetInteger("Nummer", 1);
     r.SetText("Wert", wert);
     db.InsertRecord("Voreinstellung", r);
-    schemasupport::CheckDBError(db);
+    Debug::DBErrorDebug(db);
     db.Commit();
 }
 
@@ -96,13 +96,13 @@ bool RaiseStoredUniqueID(Connection& db, double value) {
     if (rs->AtEnd()) {
         db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
                    {allg, "LastUniqueID", FormatUniqueID(value)});
-        return !schemasupport::CheckDBError(db);
+        return !Debug::DBErrorDebug(db);
     }
     const std::string greatest = db.kind() == platform::db::Kind::PostgreSQL ? "GREATEST" : "MAX";
     db.Execute("UPDATE Voreinstellung SET Wert = CAST(" + greatest + "(" + StoredNumberSQL(db) +
                    ", ?) AS VARCHAR) WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
                {AsInteger(value), allg, "LastUniqueID"});
-    return !schemasupport::CheckDBError(db);
+    return !Debug::DBErrorDebug(db);
 }
 
 void LadeUniqueID() {
