@@ -68,6 +68,36 @@ double StoredUniqueID(Connection& db) {
     return best;
 }
 
+// Leaves exactly one counter row, holding the greatest value any had (at least the counter and the
+// clock). On the server a lock keeps two repairs from running at once; several rows are deleted before
+// their greatest value is taken, so that every value another workstation committed meanwhile is seen.
+// A single row is left alone: the draw found none only because the row it waited for had been replaced.
+void RepairCounterRow(Connection& db, double counter) {
+    const bool pg = db.kind() == platform::db::Kind::PostgreSQL;
+    // The key is a fixed number of ours, shared by every workstation of the program.
+    if (pg)
+        db.Select("SELECT pg_advisory_lock(7305118)");
+    const std::string allg = GlobaleDaten::AllgMandant();
+    auto count = db.Select("SELECT COUNT(*) AS n FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1",
+                           {allg, "LastUniqueID"});
+    const std::int64_t rows = count && !count->AtEnd() ? count->Int64Value("n") : -1;
+    if (rows == 0 || rows > 1) {
+        double best = std::max(counter, NowSeconds());
+        auto rs = db.Select("DELETE FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = 1 RETURNING Wert",
+                            {allg, "LastUniqueID"});
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            best = std::max(best, LeadingNumber(rs->StringValue("Wert")));
+        if (rs) {
+            db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
+                       {allg, "LastUniqueID", FormatUniqueID(best)});
+            Debug::DBErrorDebug(db);
+        }
+    }
+    db.Commit();
+    if (pg)
+        db.Select("SELECT pg_advisory_unlock(7305118)");
+}
+
 } // namespace
 
 std::string FormatUniqueID(double value) {
@@ -132,7 +162,7 @@ std::string DrawUniqueID(Connection& db, platform::db::Kind kind, double& counte
     const std::string greatest = db.kind() == platform::db::Kind::PostgreSQL ? "GREATEST" : "MAX";
     const std::string draw = "UPDATE Voreinstellung SET Wert = CAST(" + greatest + "(" + StoredNumberSQL(db) +
                              ", ?, ?) + 1 AS VARCHAR) WHERE Mandant = ? AND Feld = ? AND Nummer = 1 RETURNING Wert";
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         auto rs = db.Select(draw, {AsInteger(counter), AsInteger(NowSeconds()), allg, "LastUniqueID"});
         double drawn = 0;
         for (; rs && !rs->AtEnd(); rs->MoveNext())
@@ -142,10 +172,9 @@ std::string DrawUniqueID(Connection& db, platform::db::Kind kind, double& counte
             db.Commit();
             return FormatUniqueID(drawn);
         }
-        // No counter row yet: make one and draw again, so that the value still comes from the row.
-        db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
-                   {allg, "LastUniqueID", FormatUniqueID(std::max(counter, NowSeconds()))});
-        db.Commit();
+        // No counter row, or several that a single raise cannot move past each other: make it one row
+        // again and draw anew, so that the value still comes from the row.
+        RepairCounterRow(db, counter);
     }
     throw std::runtime_error("No unique identifier could be drawn: " + db.ErrorMessage());
 }

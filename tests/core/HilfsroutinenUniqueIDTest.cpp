@@ -152,6 +152,20 @@ TEST_P(UniqueIDServer, TwoWorkstationsDrawingAtOnceNeverShareAnIdentifier) {
     EXPECT_EQ(all.size(), static_cast<std::size_t>(2 * kEach));
 }
 
+TEST_P(UniqueIDServer, SeveralCounterRowsBecomeOne) {
+    // Rows left by two workstations that made the missing row at the same moment.
+    for (const char* wert : {"800000000000", "800000000001"})
+        ASSERT_TRUE(db().Execute(
+            "INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES ('_Allg_', 'LastUniqueID', 1, ?)",
+            {wert}));
+    ASSERT_TRUE(db().Commit());
+    double counter = 0;
+    EXPECT_EQ(Hilfsroutinen::DrawUniqueID(db(), Kind::PostgreSQL, counter), "800000000002");
+    auto rs = db().Select("SELECT Wert FROM Voreinstellung WHERE Feld = 'LastUniqueID'");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), 1);
+}
+
 // A local file has one workstation at a time; sharing is a server's.
 INSTANTIATE_TEST_SUITE_P(Server, UniqueIDServer, ::testing::Values(testsupport::Backend::PostgreSQL),
                          testsupport::BackendNamer());
