@@ -5,6 +5,7 @@
 
 #include "core/DBAktualisieren.h"
 #include "core/Debug.h"
+#include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/StringUtils.h"
 #include "platform/FileState.h"
@@ -140,6 +141,8 @@ void SetzeAbbruch(std::function<void(const std::string&)> handler) {
 bool Versionspruefung(const std::filesystem::path& datei, bool backupTesten) {
     const Pruefergebnis e = Pruefe(datei, backupTesten);
     if (e != Pruefergebnis::Erlaubt) {
+        // The quit that follows skips its quit-time work.
+        GlobaleDaten::ForceQuit = true;
         if (Abbruch()) {
             Abbruch()(Meldung(e));
         } else {

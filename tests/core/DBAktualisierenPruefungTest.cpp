@@ -12,6 +12,7 @@
 
 #include "core/DBAktualisieren.h"
 #include "core/DBSchema.h"
+#include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/StringUtils.h"
 #include "platform/FileState.h"
@@ -83,7 +84,10 @@ protected:
     void SetUp() override {
         DBAktualisieren::SetzeAbbruch([this](const std::string& m) { meldungen.push_back(m); });
     }
-    void TearDown() override { DBAktualisieren::SetzeAbbruch({}); }
+    void TearDown() override {
+        DBAktualisieren::SetzeAbbruch({});
+        GlobaleDaten::ForceQuit = false;
+    }
     std::string NewDB(const std::string& name) {
         const std::string path = dir.File(name);
         EXPECT_TRUE(DBSchema::DBAnlegen(path, true, false));
@@ -170,6 +174,8 @@ TEST_F(Versionspruefung, RefusesWithItsMessageAndChangesNothing) {
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0], DBAktualisieren::Meldung(c.expected));
         EXPECT_EQ(meldungen[0].find("^P"), std::string::npos);
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        GlobaleDaten::ForceQuit = false;
         EXPECT_NE(meldungen[0].find(StringUtils::GetProgName()), std::string::npos);
 
         EXPECT_EQ(Bytes(path), before);
@@ -206,6 +212,7 @@ TEST_F(Versionspruefung, AcceptedFilesAreUpgraded) {
         SetModified(path, 2024, 3, 15);
         EXPECT_TRUE(DBAktualisieren::Versionspruefung(path, c.backupTest));
         EXPECT_TRUE(meldungen.empty());
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
         WithDB(path, [](Connection& db) {
             EXPECT_EQ(Hilfsroutinen::GetDBSchema(db), DBSchema::kSchemaVersion);
             EXPECT_EQ(Hilfsroutinen::GetDBVersion(db), StringUtils::GetProgVersion());
