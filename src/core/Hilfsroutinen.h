@@ -11,7 +11,8 @@ namespace Hilfsroutinen {
 
 // Draws the next unique identifier. On a local file the counter lives in memory; on a server the
 // program-wide counter row is raised in one statement, so that two workstations drawing at the same
-// moment never get the same identifier, and committed.
+// moment never get the same identifier, and committed on the connection's auxiliary connection: the
+// caller's own open transaction stays as it was.
 std::string GetUniqueID();
 // Seeds the counter at start-up: the largest of the stored counter, the current time in seconds and
 // the numerically greatest booking identifier.

@@ -150,11 +150,18 @@ void SpeichereUniqueID() {
     db->Commit();
 }
 
-std::string DrawUniqueID(Connection& db, platform::db::Kind kind, double& counter) {
+std::string DrawUniqueID(Connection& caller, platform::db::Kind kind, double& counter) {
     if (kind == platform::db::Kind::SQLite) {
         counter += 1;
         return FormatUniqueID(counter);
     }
+    // The draw runs and commits on a connection of its own, so that the caller's open transaction (a
+    // booking half written, a restore under way) is neither committed early nor held up by the row lock
+    // of the shared counter.
+    Connection* aux = caller.Auxiliary();
+    if (aux == nullptr)
+        throw std::runtime_error("No unique identifier could be drawn: " + caller.ErrorMessage());
+    Connection& db = *aux;
     // One statement raises the shared counter above the stored value, this workstation's counter and
     // the clock, and hands back what it wrote; the row lock makes a second workstation wait and then
     // continue from the new value.
@@ -167,11 +174,11 @@ std::string DrawUniqueID(Connection& db, platform::db::Kind kind, double& counte
         double drawn = 0;
         for (; rs && !rs->AtEnd(); rs->MoveNext())
             drawn = std::max(drawn, LeadingNumber(rs->StringValue("Wert")));
-        if (drawn > 0) {
+        if (drawn > 0 && db.Commit()) {
             counter = drawn;
-            db.Commit();
             return FormatUniqueID(drawn);
         }
+        db.Rollback();
         // No counter row, or several that a single raise cannot move past each other: make it one row
         // again and draw anew, so that the value still comes from the row.
         RepairCounterRow(db, counter);

@@ -134,7 +134,8 @@ TEST_P(UniqueIDServer, TwoWorkstationsTakingTurnsNeverShareAnIdentifier) {
 TEST_P(UniqueIDServer, TwoWorkstationsDrawingAtOnceNeverShareAnIdentifier) {
     auto second = tdb().OpenAnother();
     ASSERT_TRUE(second);
-    // A caller's own uncommitted work on one of them does not change the outcome.
+    // A caller's own uncommitted work on one of them does not change the outcome, and is not committed
+    // by drawing.
     ASSERT_TRUE(db().Execute("INSERT INTO Objekte (ID, Mandant, Nummer) VALUES ('1', 'Standard', 1)"));
     constexpr int kEach = 150;
     std::vector<std::string> a, b;
@@ -150,6 +151,11 @@ TEST_P(UniqueIDServer, TwoWorkstationsDrawingAtOnceNeverShareAnIdentifier) {
     std::set<std::string> all(a.begin(), a.end());
     all.insert(b.begin(), b.end());
     EXPECT_EQ(all.size(), static_cast<std::size_t>(2 * kEach));
+    EXPECT_TRUE(db().InTransaction());
+    ASSERT_TRUE(db().Rollback());
+    auto left = second->Select("SELECT ID FROM Objekte");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->RecordCount(), 0);
 }
 
 TEST_P(UniqueIDServer, SeveralCounterRowsBecomeOne) {

@@ -382,6 +382,7 @@ bool Connection::IsConnected() const {
 bool Connection::Connect(const ConnectParams& p) {
     Close();
     ClearError();
+    params_ = p;
     switch (kind_) {
     case Kind::SQLite: {
         sqlite_ = std::make_unique<SQLiteState>();
@@ -448,7 +449,25 @@ bool Connection::Connect(const ConnectParams& p) {
     return false;
 }
 
+Connection* Connection::Auxiliary() {
+    if (!IsConnected())
+        return nullptr;
+    if (!auxiliary_ || !auxiliary_->IsConnected()) {
+        auto aux = std::make_unique<Connection>(kind_);
+        if (!aux->Connect(params_)) {
+            SetError(aux->ErrorCode(), aux->ErrorMessage());
+            return nullptr;
+        }
+        auxiliary_ = std::move(aux);
+    }
+    return auxiliary_.get();
+}
+
 void Connection::Close() {
+    if (auxiliary_) {
+        auxiliary_->Rollback();
+        auxiliary_.reset();
+    }
     sqlite_.reset();
     pg_.reset();
     inTransaction_ = false;

@@ -166,6 +166,11 @@ public:
     bool Rollback();
     bool InTransaction() const { return inTransaction_; }
 
+    // A second connection to the same database, opened on first use and owned by this one, for work
+    // that must commit on its own without committing this connection's open transaction (drawing from
+    // a counter shared by several workstations). Null when it cannot be opened.
+    Connection* Auxiliary();
+
     // Error state of the last statement.
     bool Error() const { return errorCode_ != 0; }
     int ErrorCode() const { return errorCode_; }
@@ -193,6 +198,8 @@ private:
     bool SQLiteRun(const std::string& sql, const Params& params, RecordSet* into, bool isWrite);
 
     Kind kind_;
+    ConnectParams params_;
+    std::unique_ptr<Connection> auxiliary_;
     std::unique_ptr<SQLiteState> sqlite_;
     std::unique_ptr<PGState> pg_;
     bool inTransaction_ = false;
