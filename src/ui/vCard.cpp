@@ -6,6 +6,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Utf8.h"
+#include "platform/gui/TextField.h"
 
 namespace {
 
@@ -147,4 +148,13 @@ std::string vCard::StripText(std::string_view line) {
         if (static_cast<unsigned char>(c) >= 0x20)
             out += c;
     return out;
+}
+
+void vCard::GetAdress(platform::gui::TextField& name, platform::gui::TextField& street, platform::gui::TextField& zip,
+                      platform::gui::TextField& city, platform::gui::TextField& phone) {
+    name.SetText(FullName);
+    street.SetText(WorkAddress);
+    zip.SetText(WorkZip);
+    city.SetText(WorkCity);
+    phone.SetText(WorkTel);
 }

@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform::gui {
+class TextField;
+}
+
 class vCard {
 public:
     vCard();
@@ -20,6 +24,10 @@ public:
     // acts on the same five values in file order.
     virtual bool ParseCard(const std::optional<std::filesystem::path>& file);
     virtual void Constructor();
+    // Name, street, postcode, town and phone, in that order.
+    virtual void GetAdress(platform::gui::TextField& name, platform::gui::TextField& street,
+                           platform::gui::TextField& zip, platform::gui::TextField& city,
+                           platform::gui::TextField& phone);
 
     // The same reading over the file's bytes.
     bool ParseBytes(std::string_view bytes);

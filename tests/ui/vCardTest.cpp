@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/TextField.h"
+#include "platform/gui/Window.h"
 #include "support/TempDir.h"
+#include "support/TestEnv.h"
 #include "ui/vCard.h"
 
 namespace {
@@ -117,4 +120,22 @@ TEST(vCardLines, SeveralCardsActOnTheSameValues) {
     card.Constructor();
     EXPECT_EQ(card.FullName, "");
     EXPECT_EQ(card.WorkTel, "1") << "the constructor empties four of the five values";
+}
+
+TEST(vCardFields, GetAdressFillsTheEditorsFieldsInItsOrder) {
+    RequireDisplay();
+    platform::gui::Window w(platform::gui::Window::Kind::Document, 200, 200);
+    auto& name = w.Add<platform::gui::TextField>("Name", {0, 0, 100, 20});
+    auto& street = w.Add<platform::gui::TextField>("Strasse", {0, 20, 100, 20});
+    auto& zip = w.Add<platform::gui::TextField>("PLZ", {0, 40, 100, 20});
+    auto& city = w.Add<platform::gui::TextField>("Ort", {0, 60, 100, 20});
+    auto& phone = w.Add<platform::gui::TextField>("Telefon", {0, 80, 100, 20});
+    vCard card;
+    ASSERT_TRUE(card.ParseCard(Fixture("v30-utf8.vcf")));
+    card.GetAdress(name, street, zip, city, phone);
+    EXPECT_EQ(name.Text(), "Anna Müller");
+    EXPECT_EQ(street.Text(), "Main Street 1");
+    EXPECT_EQ(zip.Text(), "12345") << "the third field gets the postcode";
+    EXPECT_EQ(city.Text(), "Springfield");
+    EXPECT_EQ(phone.Text(), "555-9876");
 }
