@@ -12,6 +12,8 @@ constexpr std::array<char32_t, 32> kWindows1252High = {0x20AC, 0,      0x201A, 0
                                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+constexpr char32_t kReplacement = 0xFFFD;
+
 } // namespace
 
 char32_t Next(std::string_view text, std::size_t& pos) {
@@ -35,13 +37,13 @@ char32_t Next(std::string_view text, std::size_t& pos) {
     }
     if (length == 0 || pos + length > text.size()) {
         ++pos;
-        return first;
+        return kReplacement;
     }
     for (int i = 1; i < length; ++i) {
         const unsigned char next = byte(pos + i);
         if ((next & 0xC0) != 0x80) {
             ++pos;
-            return first;
+            return kReplacement;
         }
         c = (c << 6) | (next & 0x3F);
     }
@@ -49,7 +51,7 @@ char32_t Next(std::string_view text, std::size_t& pos) {
     static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
     if (c < kMinimum[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
         ++pos;
-        return first;
+        return kReplacement;
     }
     pos += length;
     return c;
@@ -101,16 +103,6 @@ int WinAnsiCode(char32_t c) {
         }
     }
     return -1;
-}
-
-std::string ToWindowsLatin1(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const int code = WinAnsiCode(Next(text, pos));
-        result.push_back(code < 0 ? '?' : static_cast<char>(code));
-    }
-    return result;
 }
 
 } // namespace PdfText

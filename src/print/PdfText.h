@@ -21,7 +21,4 @@ void AppendUtf8(std::string& out, char32_t c);
 // dashes and the other characters of codes 128 to 159, and -1 for any other character.
 int WinAnsiCode(char32_t c);
 
-// The text in Windows Latin 1 (Windows code page 1252); a character that has no code there becomes "?".
-std::string ToWindowsLatin1(std::string_view text);
-
 } // namespace PdfText

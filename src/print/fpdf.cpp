@@ -2,11 +2,13 @@
 
 #include "print/fpdf.h"
 
+#include "core/Resourcen.h"
+#include "platform/Encoding.h"
 #include "print/CoreFontWidths.h"
 #include "print/PdfPlatform.h"
-#include "print/PdfText.h"
 #include "print/zlib.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -37,13 +39,6 @@ std::string Upper(std::string_view text) {
 
 std::string Integer(std::int64_t value) {
     return std::to_string(value);
-}
-
-// Shown when the PDF file cannot be created. The text belongs to the shared texts under the key
-// "Resourcen.ResSchreibschutztDatei"; this is its English default.
-std::string ResSchreibschutztDatei() {
-    return "Write protected or open by another program\n\nBecause of this, it is not possible to write the file. "
-           "Please select another one folder, remove the protection or close the file in the other program.";
 }
 
 // Replaces every occurrence of the placeholder, found without regard to letter case.
@@ -312,6 +307,11 @@ void fpdf::endpage() {
 }
 
 void fpdf::AddPage(const std::string& orientation) {
+    if (state == 3) {
+        // The file is assembled; a page added now would never reach it.
+        Error("The document is closed; no page can be added.");
+        return;
+    }
     if (state == 0) {
         Open();
     }
@@ -386,14 +386,28 @@ std::int64_t fpdf::PageNo() {
     return Page;
 }
 
+bool fpdf::PageOpen(const std::string& operation) {
+    if (state == 2) {
+        return true;
+    }
+    Error(operation + ": no page is open.");
+    return false;
+}
+
 void fpdf::out(std::string_view line) {
     std::string& target = state == 2 ? pages[static_cast<std::size_t>(Page)] : buffer;
-    if (InternalEncoding == TextEncoding::WindowsLatin1) {
-        target += PdfText::ToWindowsLatin1(line);
-    } else {
-        target.append(line);
-    }
+    target += Converted(line);
     target.push_back('\n');
+}
+
+std::string fpdf::Converted(std::string_view text) const {
+    // Operator lines are plain ASCII, which reads the same in every encoding the writer knows.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || InternalEncoding == TextEncoding::UTF8) {
+        return std::string(text);
+    }
+    return platform::Encoding::FromUtf8(text, platform::Encoding::Charset::Windows1252);
 }
 
 void fpdf::outBytes(std::string_view bytes) {
@@ -457,8 +471,7 @@ std::string fpdf::Annotation(const PageLink& pageLink) {
 void fpdf::putpages() {
     const std::int64_t nb = Page;
     if (!NbPagesAlias.empty()) {
-        const std::string alias =
-            InternalEncoding == TextEncoding::WindowsLatin1 ? PdfText::ToWindowsLatin1(NbPagesAlias) : NbPagesAlias;
+        const std::string alias = Converted(NbPagesAlias);
         for (std::int64_t i = 1; i <= nb; ++i) {
             ReplaceIgnoringCase(pages[static_cast<std::size_t>(i)], alias, Integer(nb));
         }
@@ -646,7 +659,7 @@ void fpdf::Output(const std::string& name, const std::string& dest) {
             }
         }
         if (!written) {
-            PdfPlatform::ShowMessage(ResSchreibschutztDatei());
+            PdfPlatform::ShowMessage(Resourcen::ResSchreibschutztDatei(""));
         }
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error)) {

@@ -194,6 +194,8 @@ protected:
     virtual void endpage();
     virtual void enddoc();
     virtual void out(std::string_view line);
+    // The text in the document's text encoding; a character the encoding cannot hold is left out.
+    std::string Converted(std::string_view text) const;
     // Appends bytes that carry no text encoding (stream data), unchanged, and a line feed.
     virtual void outBytes(std::string_view bytes);
     virtual void BeginPage(const std::string& orientation);
@@ -228,6 +230,9 @@ protected:
 
     // Places a registered image: the size rules for a zero width or height, then the operator line.
     void PlaceImage(const ImageRecord& info, double xPos, double yPos, double& width, double& height);
+    // True while a page is open; drawing at any other time would land in the file's own text, so it
+    // is reported and refused.
+    bool PageOpen(const std::string& operation);
     // A colour operator: the grey form when all components are 0 or green is -1, else the colour form.
     std::string ColorOperator(std::int64_t red, std::int64_t green, std::int64_t blue, const char* grey,
                               const char* colour);

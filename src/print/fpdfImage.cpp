@@ -100,6 +100,9 @@ constexpr std::int64_t kMaxChunkLength = 0x7FFFFFFF;
 
 void fpdf::Image(const std::string& file, double xPos, double yPos, double width, double height,
                  const std::string& type, const std::string& link) {
+    if (!PageOpen("Image")) {
+        return;
+    }
     const ImageRecord* info = Images.Find(file);
     if (!info) {
         std::string imageType = type;

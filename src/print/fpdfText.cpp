@@ -245,11 +245,17 @@ void fpdf::SetLineWidth(double width) {
 }
 
 void fpdf::Line(double x1, double y1, double x2, double y2) {
+    if (!PageOpen("Line")) {
+        return;
+    }
     out(fNum(x1 * k, "0.00") + " " + fNum((h - y1) * k, "0.00") + " m " + fNum(x2 * k, "0.00") + " " +
         fNum((h - y2) * k, "0.00") + " l S");
 }
 
 void fpdf::Rect(double xPos, double yPos, double width, double height, const std::string& style) {
+    if (!PageOpen("Rect")) {
+        return;
+    }
     const std::string upper = Upper(style);
     const char* op = upper == "F" ? "f" : (upper == "FD" || upper == "DF") ? "B" : "S";
     out(fNum(xPos * k, "0.00") + " " + fNum((h - yPos) * k, "0.00") + " " + fNum(width * k, "0.00") + " " +
@@ -257,6 +263,9 @@ void fpdf::Rect(double xPos, double yPos, double width, double height, const std
 }
 
 void fpdf::Text(double xPos, double yPos, const std::string& text) {
+    if (!PageOpen("Text")) {
+        return;
+    }
     std::string line =
         "BT " + fNum(xPos * k, "0.00") + " " + fNum((h - yPos) * k, "0.00") + " Td " + textstring(text) + " Tj ET";
     if (Underline && !text.empty()) {
@@ -295,6 +304,9 @@ std::int64_t fpdf::substr_count(const std::string& text, const std::string& part
 
 void fpdf::Cell(double width, double height, const std::string& text, const CellBorder& border,
                 std::int64_t cursorAfter, const std::string& alignment, std::int64_t fill, const std::string& link) {
+    if (!PageOpen("Cell")) {
+        return;
+    }
     if (y + height > PageBreakTrigger && !InFooter && AcceptPageBreak()) {
         const double column = x;
         const double spacing = ws;
@@ -377,6 +389,9 @@ void fpdf::Cell(double width, double height, const std::string& text, const Cell
 
 void fpdf::MultiCell(double width, double lineHeight, const std::string& text, const CellBorder& border,
                      const std::string& alignment, std::int64_t fill) {
+    if (!PageOpen("MultiCell")) {
+        return;
+    }
     if (!CurrentFont) {
         return;
     }
@@ -489,6 +504,9 @@ void fpdf::MultiCell(double width, double lineHeight, const std::string& text, c
 }
 
 void fpdf::Write(double lineHeight, const std::string& text, const std::string& link) {
+    if (!PageOpen("Write")) {
+        return;
+    }
     if (!CurrentFont) {
         return;
     }

@@ -1,6 +1,5 @@
 // Images: placement, the JPEG and PNG readers and the image objects.
 
-#include "print/RasterPicture.h"
 #include "support/PdfTestDocument.h"
 #include "support/PdfTools.h"
 
@@ -83,9 +82,9 @@ std::string JpegHeader(int marker, int width, int height, int components, int pr
 }
 
 std::string RealJpeg(std::int64_t width, std::int64_t height) {
-    RasterPicture picture(width, height);
-    picture.FillRect(0, 0, width / 2, height / 2, 0xFF2060A0);
-    return picture.EncodeJPEG(90);
+    platform::Picture picture(static_cast<int>(width), static_cast<int>(height));
+    FillRect(picture, 0, 0, picture.width / 2, picture.height / 2, 0x20, 0x60, 0xA0);
+    return JpegOf(picture);
 }
 
 class ImageTest : public ::testing::Test {

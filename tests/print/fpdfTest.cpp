@@ -162,6 +162,26 @@ TEST(fpdfTest, CloseAddsAPageToAnEmptyDocumentAndRunsOnce) {
     EXPECT_EQ(doc.OutputBuffer(), file);
 }
 
+TEST(fpdfTest, DrawingNeedsAnOpenPage) {
+    PdfMessageRecorder recorder;
+    PdfTestDocument doc;
+    doc.SetFont("helvetica", "", 10);
+    doc.Cell(10, 10, "too early");
+    doc.Text(10, 10, "too early");
+    doc.Line(0, 0, 1, 1);
+    EXPECT_TRUE(doc.buffer.empty());
+    doc.AddPage();
+    doc.Close();
+    const std::string file = doc.OutputBuffer();
+    doc.MultiCell(100, 10, "too late");
+    doc.AddPage();
+    EXPECT_EQ(doc.OutputBuffer(), file);
+    EXPECT_EQ(doc.Page, 1);
+    EXPECT_EQ(recorder.messages, (std::vector<std::string>{"Cell: no page is open.", "Text: no page is open.",
+                                                           "Line: no page is open.", "MultiCell: no page is open.",
+                                                           "The document is closed; no page can be added."}));
+}
+
 TEST(fpdfTest, PageOrientationChangesAreRecorded) {
     PdfTestDocument doc;
     doc.AddPage();
@@ -183,8 +203,11 @@ TEST(fpdfTest, WindowsLatin1StoresOneBytePerCharacter) {
     PdfTestDocument doc;
     doc.SetEnconding(TextEncoding::WindowsLatin1);
     doc.AddPage();
-    doc.out("\xC3\xA4 \xE2\x82\xAC \xE2\x80\x9E \xC4\x80");
-    EXPECT_EQ(doc.PageText(1).substr(11), "\xE4 \x80 \x84 ?\n");
+    // Characters Windows Latin 1 lacks, and bytes that are no UTF-8, are left out.
+    doc.out("\xC3\xA4 \xE2\x82\xAC \xE2\x80\x9E \xC4\x80\xFF");
+    EXPECT_EQ(doc.PageText(1).substr(11), "\xE4 \x80 \x84 \n");
+    doc.SetFont("helvetica", "", 10);
+    EXPECT_EQ(doc.GetStringWidth("\xC4\x80\xFF"), 0);
 }
 
 TEST(fpdfTest, GraphicStateIsCarriedToTheNextPage) {

@@ -1,6 +1,5 @@
 // The program's document class: page size queries and pictures held in memory.
 
-#include "print/RasterPicture.h"
 #include "support/PdfTestDocument.h"
 #include "support/PdfTools.h"
 
@@ -26,8 +25,8 @@ TEST(vuduTest, PageSizeDropsTheFraction) {
 TEST(vuduTest, AFullPagePictureSpansThePageWidth) {
     PdfTestDocument doc;
     doc.AddPage();
-    RasterPicture picture(2380, 3364);
-    picture.FillRect(100, 100, 400, 40, 0xFF000000);
+    platform::Picture picture(2380, 3364);
+    FillRect(picture, 100, 100, 400, 40, 0, 0, 0);
     doc.Image(picture, 0, 0, doc.GetWidth(), 0);
     EXPECT_EQ(doc.PageText(1), "2 J\n0.57 w\nq 595.00 0 0 841.00 0.00 0.89 cm /I1 Do Q\n");
     const ImageRecord& record = doc.Images.At(1);
@@ -48,14 +47,11 @@ TEST(vuduTest, EveryPlacementAddsAnImageWithTheContentOfThatMoment) {
     PdfTestDocument doc;
     doc.AddPage();
     const auto path = folder / "photo.jpg";
-    {
-        RasterPicture photo(20, 10);
-        std::ofstream(path, std::ios::binary) << photo.EncodeJPEG(80);
-    }
+    { std::ofstream(path, std::ios::binary) << JpegOf(platform::Picture(20, 10)); }
     doc.Image(path.string(), 0, 0);
-    RasterPicture picture(30, 20);
+    platform::Picture picture(30, 20);
     doc.Image(picture, 0, 0);
-    picture.Clear(0xFF00FF00);
+    FillRect(picture, 0, 0, 30, 20, 0, 255, 0);
     doc.Image(picture, 0, 0);
     ASSERT_EQ(doc.Images.Count(), 3u);
     EXPECT_EQ(doc.Images.KeyAt(2), "PDFPicture1.jpg");
@@ -69,7 +65,7 @@ TEST(vuduTest, EveryPlacementAddsAnImageWithTheContentOfThatMoment) {
 }
 
 TEST(vuduTest, PicturesTakeOnePixelPerPoint) {
-    RasterPicture picture(300, 200);
+    platform::Picture picture(300, 200);
     PdfTestDocument points;
     points.AddPage();
     points.Image(picture, 10, 10);
@@ -84,10 +80,19 @@ TEST(vuduTest, APictureWithoutPixelsIsReportedAndLeftOut) {
     PdfMessageRecorder recorder;
     PdfTestDocument doc;
     doc.AddPage();
-    doc.Image(RasterPicture(0, 10), 0, 0);
+    doc.Image(platform::Picture(0, 10), 0, 0);
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"The picture could not be encoded as JPEG."});
     EXPECT_EQ(doc.Images.Count(), 0u);
     EXPECT_EQ(doc.PageText(1), "2 J\n0.57 w\n");
+}
+
+TEST(vuduTest, IsThePdfTargetOfTheAlignedTextRoutines) {
+    PdfTestDocument doc;
+    doc.AddPage();
+    PDFTextTarget& target = doc;
+    target.SetFont("Helvetica", "B", 9);
+    target.Text(100, 200, "Summe");
+    EXPECT_EQ(doc.PageText(1), "2 J\n0.57 w\nBT /F1 9.00 Tf ET\nBT 100.00 641.89 Td (Summe) Tj ET\n");
 }
 
 // The base class, with its own measuring made reachable.
@@ -114,11 +119,10 @@ TEST(vuduTest, PageImagesPassQpdf) {
     PdfMessageRecorder recorder;
     PdfTools::TempFolder folder;
     PdfTestDocument doc;
-    RasterPicture picture(doc.GetWidth(), doc.GetHeight());
     for (int page = 0; page < 2; ++page) {
         doc.AddPage();
-        picture.Clear();
-        picture.FillRect(50, 50 + page * 100, 200, 20, 0xFF102030);
+        platform::Picture picture(static_cast<int>(doc.GetWidth()), static_cast<int>(doc.GetHeight()));
+        FillRect(picture, 50, 50 + page * 100, 200, 20, 0x10, 0x20, 0x30);
         doc.Image(picture, 0, 0, doc.GetWidth(), 0);
     }
     const auto path = folder / "pictures.pdf";

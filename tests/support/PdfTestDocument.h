@@ -2,9 +2,12 @@
 // A PDF document whose inner state tests may read and set, and a recorder of the messages the writer
 // shows instead of message boxes.
 
+#include "platform/Jpeg.h"
+#include "platform/Picture.h"
 #include "print/PdfPlatform.h"
 #include "print/vudu.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,25 @@ private:
     PdfPlatform::MessageReporter previousReporter_;
     PdfPlatform::FileOpener previousOpener_;
 };
+
+// Paints an opaque rectangle into a picture, cut to its edges.
+inline void FillRect(platform::Picture& picture, int x, int y, int width, int height, std::uint8_t red,
+                     std::uint8_t green, std::uint8_t blue) {
+    for (int row = std::max(y, 0); row < std::min(y + height, picture.height); ++row) {
+        for (int column = std::max(x, 0); column < std::min(x + width, picture.width); ++column) {
+            std::uint8_t* p = picture.Pixel(column, row);
+            p[0] = red;
+            p[1] = green;
+            p[2] = blue;
+            p[3] = 255;
+        }
+    }
+}
+
+inline std::string JpegOf(const platform::Picture& picture, int quality = 90) {
+    const std::vector<std::uint8_t> bytes = platform::Jpeg::Encode(picture, quality);
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class PdfTestDocument : public vudu {
 public:
