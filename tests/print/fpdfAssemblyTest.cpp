@@ -42,7 +42,7 @@ TEST(fpdfAssemblyTest, TwoPagesWithoutFontsAreWrittenByteForByte) {
     doc.SetCompress(false);
     doc.AddPage();
     doc.AddPage();
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     const std::string& file = doc.OutputBuffer();
     const std::string date = CreationDateOf(file);
     ASSERT_EQ(date.size(), 14u);
@@ -74,7 +74,7 @@ TEST(fpdfAssemblyTest, FontsAndImagesFollowThePagesAndPrecedeTheResources) {
     doc.AddPage();
     doc.SetFont("helvetica", "B", 10);
     doc.SetFont("symbol", "", 10);
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     const std::string& file = doc.OutputBuffer();
     EXPECT_EQ(PdfTools::ObjectOf(file, 5),
               "5 0 obj\n<</Type /Font\n/BaseFont /Helvetica\n/Subtype /Type1\n/Encoding /WinAnsiEncoding\n>>\n"
@@ -100,7 +100,7 @@ TEST(fpdfAssemblyTest, LengthsAndOffsetsCountBytes) {
         doc->SetFont("helvetica", "", 10);
         doc->AddPage();
         doc->Text(10, 10, text);
-        doc->Output("", "S");
+        doc->Output("memory.pdf", "S");
         return doc;
     };
     const auto plain = build("aaa");
@@ -120,7 +120,7 @@ TEST(fpdfAssemblyTest, CompressionWritesTheFilterAndDecodesToThePageText) {
     doc.AddPage();
     doc.Text(20, 30, "Compressed content");
     const std::string pageText = doc.PageText(1);
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     const PdfTools::Stream stream = PdfTools::StreamOf(doc.OutputBuffer(), 4);
     EXPECT_EQ(stream.dictionary, "<</Filter /FlateDecode /Length " + std::to_string(stream.data.size()) + ">>");
     EXPECT_EQ(PdfTools::Inflate(stream.data), pageText);
@@ -140,7 +140,7 @@ TEST(fpdfAssemblyTest, FailedCompressionIsReportedAndThePageWrittenUncompressed)
     doc.AddPage();
     doc.Text(20, 30, "Kept");
     const std::string pageText = doc.PageText(1);
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_NE(recorder.messages[0].find("Could not compress page 1"), std::string::npos);
     const PdfTools::Stream stream = PdfTools::StreamOf(doc.OutputBuffer(), 4);
@@ -156,7 +156,7 @@ TEST(fpdfAssemblyTest, PageCountAliasIsReplacedOnEveryPage) {
         doc.AddPage();
         doc.Text(10, 10, "Page of {nb} and {NB}");
     }
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     for (int object : {4, 6, 8}) {
         EXPECT_NE(PdfTools::StreamOf(doc.OutputBuffer(), object).data.find("(Page of 3 and 3)"), std::string::npos);
     }
@@ -167,7 +167,7 @@ TEST(fpdfAssemblyTest, PageCountAliasIsReplacedOnEveryPage) {
     noAlias.SetFont("helvetica", "", 10);
     noAlias.AddPage();
     noAlias.Text(10, 10, "Page of {nb}");
-    noAlias.Output("", "S");
+    noAlias.Output("memory.pdf", "S");
     EXPECT_NE(noAlias.OutputBuffer().find("(Page of {nb})"), std::string::npos);
 }
 
@@ -176,7 +176,7 @@ TEST(fpdfAssemblyTest, LandscapeDocumentsSwapTheDefaultMediaBox) {
     doc.SetCompress(false);
     doc.AddPage();
     doc.AddPage("P");
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     const std::string& file = doc.OutputBuffer();
     EXPECT_NE(file.find("/MediaBox [0 0 841.89 595.28]\n>>\nendobj\n"), std::string::npos);
     EXPECT_EQ(PdfTools::ObjectOf(file, 3).find("/MediaBox"), std::string::npos);
@@ -191,7 +191,7 @@ TEST(fpdfAssemblyTest, OnlyPagesWithALinkGetAnAnnotation) {
     doc.AddPage();
     doc.Link(10, 20, 50, 5, "https://example.org/a(b)");
     doc.AddPage();
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     const std::string& file = doc.OutputBuffer();
     EXPECT_EQ(PdfTools::ObjectOf(file, 3).find("/Annots"), std::string::npos);
     EXPECT_EQ(PdfTools::ObjectOf(file, 7).find("/Annots"), std::string::npos);
@@ -211,7 +211,7 @@ TEST(fpdfAssemblyTest, LinksToAPlaceInTheDocumentLeadThere) {
     doc.AddPage("L");
     doc.SetLink(target, 40);
     doc.Link(10, 10, 100, 12, unplaced);
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     const std::string& file = doc.OutputBuffer();
     EXPECT_NE(file.find("/Border [0 0 0] /Dest [5 0 R /XYZ 0 555.28 null]>>]"), std::string::npos);
     EXPECT_NE(file.find("/Border [0 0 0] /A <</S /URI /URI (2)>>>>]"), std::string::npos);
@@ -219,14 +219,14 @@ TEST(fpdfAssemblyTest, LinksToAPlaceInTheDocumentLeadThere) {
 
 TEST(fpdfAssemblyTest, InformationDictionaryHoldsTheFieldsSetInAFixedOrder) {
     PdfTestDocument empty;
-    empty.Output("", "S");
+    empty.Output("memory.pdf", "S");
     EXPECT_NE(empty.OutputBuffer().find("<<\n/Producer (VUDU v8.03.11 - Lin-Vexa PDF writer)\n/CreationDate (D:"),
               std::string::npos);
 
     PdfTestDocument doc;
     doc.SetCreator("Lin-Vexa");
     doc.SetSubject("Statement");
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     EXPECT_NE(doc.OutputBuffer().find(
                   "/Producer (VUDU v8.03.11 - Lin-Vexa PDF writer)\n/Subject (Statement)\n/Creator (Lin-Vexa)\n"
                   "/CreationDate (D:"),
@@ -236,7 +236,7 @@ TEST(fpdfAssemblyTest, InformationDictionaryHoldsTheFieldsSetInAFixedOrder) {
     all.SetTitle("Two\nlines");
     all.SetAuthor("M\xC3\xBCller (Hausverwaltung)");
     all.SetKeywords("a\\b");
-    all.Output("", "S");
+    all.Output("memory.pdf", "S");
     EXPECT_NE(all.OutputBuffer().find("/Title (Two\nlines)\n/Author (M\xC3\xBCller \\(Hausverwaltung\\))\n"
                                       "/Keywords (a\\\\b)\n/CreationDate"),
               std::string::npos);
@@ -263,7 +263,7 @@ TEST(fpdfAssemblyTest, CatalogFollowsTheDisplayModes) {
     for (const auto& [zoom, layout, expected] : cases) {
         PdfTestDocument doc;
         doc.SetDisplayMode(zoom, layout);
-        doc.Output("", "S");
+        doc.Output("memory.pdf", "S");
         EXPECT_NE(doc.OutputBuffer().find(std::string("/Type /Catalog\n/Pages 1 0 R\n") + expected), std::string::npos)
             << zoom;
     }

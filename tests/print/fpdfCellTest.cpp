@@ -193,7 +193,7 @@ TEST(fpdfCellTest, TheFooterNeverBreaksThePage) {
     FooterDocument doc;
     WithPage(doc);
     doc.AddPage();
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     EXPECT_EQ(doc.Page, 2);
     EXPECT_NE(doc.PageText(1).find("(Page 1 of 2)"), std::string::npos);
     EXPECT_NE(doc.PageText(2).find("(Page 2 of 2)"), std::string::npos);

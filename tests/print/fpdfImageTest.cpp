@@ -329,7 +329,7 @@ TEST_F(ImageTest, ImageObjects) {
               0, 0);
     doc.Image(File("cmyk.jpg", JpegHeader(0xC0, 1, 1, 4)).string(), 0, 0);
     doc.Image(File("grey.png", grey).string(), 0, 0);
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     const std::string& file = doc.OutputBuffer();
     EXPECT_EQ(PdfTools::ObjectOf(file, 6), "6 0 obj\n<</Type /XObject\n/Subtype /Image\n/Width 640\n/Height 480\n"
                                            "/ColorSpace /DeviceRGB\n/BitsPerComponent 8\n/Filter /DCTDecode\n"
@@ -357,7 +357,7 @@ TEST_F(ImageTest, ImageObjects) {
                                               Chunk("IEND", "")}))
                          .string(),
                      0, 0);
-    compressed.Output("", "S");
+    compressed.Output("memory.pdf", "S");
     const PdfTools::Stream packed = PdfTools::StreamOf(compressed.OutputBuffer(), 6);
     EXPECT_EQ(packed.dictionary, "<</Filter /FlateDecode /Length " + std::to_string(packed.data.size()) + ">>");
     EXPECT_EQ(PdfTools::Inflate(packed.data), palette);

@@ -59,7 +59,7 @@ TEST(vuduTest, EveryPlacementAddsAnImageWithTheContentOfThatMoment) {
     EXPECT_EQ(doc.Images.KeyAt(3), "PDFPicture2.jpg");
     EXPECT_NE(doc.Images.At(2).data, doc.Images.At(3).data);
     EXPECT_EQ(doc.PicCount, 2);
-    doc.Output("", "S");
+    doc.Output("memory.pdf", "S");
     EXPECT_NE(doc.OutputBuffer().find("/XObject <<\n/I1 5 0 R\n/I2 6 0 R\n/I3 7 0 R\n>>"), std::string::npos);
     EXPECT_TRUE(recorder.messages.empty());
 }
