@@ -1,4 +1,267 @@
 #pragma once
-// The queries of the master data, in their own file.
+// Queries of the master data: chart of accounts, tax keys, cost centres, personal accounts, users and
+// rights, documents, fixed texts, the client list, properties, units, occupancy, the per-entity
+// definitions and values, statements and economic plans, allocation keys, formulas and layouts.
+//
+// Every select is restricted to the current client (GlobaleDaten::Mandant) unless it says otherwise,
+// returns null when the statement failed and an empty record set when nothing matched. Deletions run
+// the error check on the global connection unless they say otherwise. Nothing here commits.
 
-namespace DBInterface {}
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace DBInterface {
+
+// Accounts (Konten). Identifier columns are texts, so "ordered by ID" is text order.
+std::unique_ptr<platform::db::RecordSet> DBSelKonten();
+bool DBAvailKonten();
+std::unique_ptr<platform::db::RecordSet> DBSelKontenKonto(std::int64_t konto);
+bool DBAvailKontenKonto(std::int64_t konto);
+void DBDelKonten(std::int64_t konto);
+std::unique_ptr<platform::db::RecordSet> DBSelKontenSteuer(const std::string& schluessel);
+bool DBAvailKontenSteuer(const std::string& schluessel);
+std::unique_ptr<platform::db::RecordSet> DBSelKontenKstSt(std::int64_t kostenstelle);
+bool DBAvailKontenKstSt(std::int64_t kostenstelle);
+std::unique_ptr<platform::db::RecordSet> DBSelKontenAuswerteArt(std::int64_t auswerteArt);
+std::unique_ptr<platform::db::RecordSet> DBSelKontenArt(std::int64_t kontenArt, std::int64_t auswerteArt);
+std::unique_ptr<platform::db::RecordSet> DBSelKontenKtoBereich(std::int64_t vonKonto, std::int64_t bisKonto);
+
+// Tax keys (SteuerSchluessel).
+std::unique_ptr<platform::db::RecordSet> DBSelSteuer();
+bool DBAvailSteuer();
+std::unique_ptr<platform::db::RecordSet> DBSelSteuerSchluessel(const std::string& schluessel);
+bool DBAvailSteuerSchluessel(const std::string& schluessel);
+void DBDelSteuern(const std::string& schluessel);
+std::unique_ptr<platform::db::RecordSet> DBSelSteuerKonto(std::int64_t konto);
+bool DBAvailSteuerKonto(std::int64_t konto);
+std::unique_ptr<platform::db::RecordSet> DBSelSteuersatzArt(std::int64_t steuersatz, std::int64_t steuerArt);
+
+// Cost centres (Kostenstellen).
+std::unique_ptr<platform::db::RecordSet> DBSelKostStell();
+bool DBAvailKostStell();
+std::unique_ptr<platform::db::RecordSet> DBSelKostStellKostStell(std::int64_t kostenstelle);
+bool DBAvailKostStellKostStell(std::int64_t kostenstelle);
+void DBDelKostStell(std::int64_t kostenstelle);
+std::unique_ptr<platform::db::RecordSet> DBSelKostStellKostStBereich(std::int64_t von, std::int64_t bis);
+
+// Personal accounts (Personenkonten).
+std::unique_ptr<platform::db::RecordSet> DBSelPersKto();
+// The columns the personal-account list shows: flags indexed like the list's 28 columns; Konto comes
+// first and ID last whatever the flags say. Kundenart and SachKonto only in bookkeeping mode.
+// Fewer than 28 flags throw std::invalid_argument before any statement runs.
+std::unique_ptr<platform::db::RecordSet> DBSelPersKto(const std::vector<bool>& spalten, bool buchhaltungsModus);
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoKonto(std::int64_t konto);
+bool DBAvailPersKtoKonto(std::int64_t konto);
+void DBDelPersKto(std::int64_t konto);
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoID(const std::string& id);
+bool DBAvailPersKtoID(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoSachKto(std::int64_t sachKonto);
+bool DBAvailPersKtoSachKto(std::int64_t sachKonto);
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoKtoBereich(std::int64_t vonKonto, std::int64_t bisKonto);
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoKtoText();
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoAbrechnungArt(std::int64_t abrechnungArt);
+bool DBAvailPersKtoAbrechnungArt(std::int64_t abrechnungArt);
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoAdressInfo();
+
+// Users (Benutzer): the same for every client, so not restricted to one.
+std::unique_ptr<platform::db::RecordSet> DBSelBenutzer();
+std::unique_ptr<platform::db::RecordSet> DBSelBenutzerID(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelBenutzerName(const std::string& name);
+bool DBAvailBenutzerName(const std::string& name);
+void DBDelBenutzer(const std::string& benutzerID);
+
+// Rights (Rechte): asked for the client given, never the current one; deleted for every client.
+std::unique_ptr<platform::db::RecordSet> DBSelRechteBenIDMandant(const std::string& benutzerID,
+                                                                 const std::string& mandant);
+void DBDelRechte(const std::string& benutzerID);
+
+// Documents (Dokumente): found through identifiers, which are unique across clients.
+std::unique_ptr<platform::db::RecordSet> DBSelDoku();
+std::unique_ptr<platform::db::RecordSet> DBSelDokuID(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelDokuMotherID(const std::string& motherID);
+void DBDelDokuID(const std::string& id);
+void DBDelDokuMotherID(const std::string& motherID);
+
+// Fixed texts (FestTexte) of the current client.
+std::unique_ptr<platform::db::RecordSet> DBSelFestTexte(const std::string& textName);
+bool DBAvailFestTexte(const std::string& textName);
+std::unique_ptr<platform::db::RecordSet> DBSelFestTexteKuerzel(const std::string& textName, const std::string& kuerzel);
+// Runs no error check: the fixed-text dialog inserts the list anew right after and checks those writes.
+void DBDelFestTexteTextName(const std::string& textName);
+
+// The registered clients: column Wert of the all-clients rows "Mandanten", number 1.
+std::unique_ptr<platform::db::RecordSet> DBSelVoreinstellungMandanten();
+
+// Properties (Objekte).
+std::unique_ptr<platform::db::RecordSet> DBSelObjekte();
+std::unique_ptr<platform::db::RecordSet> DBSelObjekteNummer(std::int64_t nummer);
+bool DBAvailObjekteNummer(std::int64_t nummer);
+std::unique_ptr<platform::db::RecordSet> DBSelObjekteID(const std::string& id);
+bool DBAvailObjekteID(const std::string& id);
+void DBDelObjekte(std::int64_t nummer);
+
+// Units (Einheiten); a unit names its property by the property's number.
+std::unique_ptr<platform::db::RecordSet> DBSelEinheiten();
+std::unique_ptr<platform::db::RecordSet> DBSelEinheitenNummer(std::int64_t nummer);
+bool DBAvailEinheitenNummer(std::int64_t nummer);
+std::unique_ptr<platform::db::RecordSet> DBSelEinheitenObjekt(std::int64_t objektNummer);
+bool DBAvailEinheitenObjekt(std::int64_t objektNummer);
+std::unique_ptr<platform::db::RecordSet> DBSelEinheitenNummerObjekt(std::int64_t nummer, std::int64_t objektNummer);
+bool DBAvailEinheitenNummerObjekt(std::int64_t nummer, std::int64_t objektNummer);
+std::unique_ptr<platform::db::RecordSet> DBSelEinheitenID(const std::string& id);
+bool DBAvailEinheitenID(const std::string& id);
+void DBDelEinheiten(std::int64_t nummer);
+
+// Occupancy periods (Nutzer).
+std::unique_ptr<platform::db::RecordSet> DBSelNutzer();
+bool DBAvailNutzer();
+std::unique_ptr<platform::db::RecordSet> DBSelNutzerID(const std::string& id);
+void DBDelNutzerID(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelNutzerEinheitID(const std::string& einheitID);
+bool DBAvailNutzerEinheitID(const std::string& einheitID);
+std::unique_ptr<platform::db::RecordSet> DBSelNutzerKontoID(const std::string& kontoID);
+bool DBAvailNutzerKontoID(const std::string& kontoID);
+std::unique_ptr<platform::db::RecordSet> DBSelNutzerIDID(const std::string& einheitID, const std::string& kontoID);
+bool DBAvailNutzerIDID(const std::string& einheitID, const std::string& kontoID);
+
+// Definitions of constants, text fields, cost kinds, meters and prepayment kinds. Their names share
+// one namespace, but each query looks in its own table only.
+std::unique_ptr<platform::db::RecordSet> DBSelKonstanten();
+std::unique_ptr<platform::db::RecordSet> DBSelKonstantenName(const std::string& name);
+bool DBAvailKonstantenName(const std::string& name);
+std::unique_ptr<platform::db::RecordSet> DBSelKonstantenEbene(std::int64_t ebene);
+void DBDelKonstanten(const std::string& name);
+
+std::unique_ptr<platform::db::RecordSet> DBSelTexte();
+std::unique_ptr<platform::db::RecordSet> DBSelTexteName(const std::string& name);
+bool DBAvailTexteName(const std::string& name);
+std::unique_ptr<platform::db::RecordSet> DBSelTexteEbene(std::int64_t ebene);
+void DBDelTexte(const std::string& name);
+
+std::unique_ptr<platform::db::RecordSet> DBSelKosten();
+std::unique_ptr<platform::db::RecordSet> DBSelKostenName(const std::string& name);
+bool DBAvailKostenName(const std::string& name);
+std::unique_ptr<platform::db::RecordSet> DBSelKostenEbene(std::int64_t ebene);
+std::unique_ptr<platform::db::RecordSet> DBSelKostenID(const std::string& id);
+void DBDelKosten(const std::string& name);
+
+std::unique_ptr<platform::db::RecordSet> DBSelZaehler();
+std::unique_ptr<platform::db::RecordSet> DBSelZaehlerName(const std::string& name);
+bool DBAvailZaehlerName(const std::string& name);
+std::unique_ptr<platform::db::RecordSet> DBSelZaehlerEbene(std::int64_t ebene);
+std::unique_ptr<platform::db::RecordSet> DBSelZaehlerID(const std::string& id);
+void DBDelZaehler(const std::string& name);
+
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungen();
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungenName(const std::string& name);
+bool DBAvailZahlungenName(const std::string& name);
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungenEbene(std::int64_t ebene);
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungenID(const std::string& id);
+void DBDelZahlung(const std::string& name);
+
+// Values per entity. In every two-identifier query the definition comes first, the entity second; the
+// entity (property, unit or personal account) is named by its identifier alone.
+std::unique_ptr<platform::db::RecordSet> DBSelKonstantenWerteIDID(const std::string& konstantenID,
+                                                                  const std::string& objektID);
+bool DBAvailKonstantenWerteIDID(const std::string& konstantenID, const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelKonstantenWerteObjektID(const std::string& objektID);
+void DBDelKonstantenWerteKonstantenID(const std::string& konstantenID);
+void DBDelKonstantenWerteObjektID(const std::string& objektID);
+
+std::unique_ptr<platform::db::RecordSet> DBSelTextInhalteIDID(const std::string& textID, const std::string& objektID);
+bool DBAvailTextInhalteIDID(const std::string& textID, const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelTextInhalteTextObjektID(const std::string& textID,
+                                                                      const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelTextInhalteObjektID(const std::string& objektID);
+void DBDelTextInhalteTextID(const std::string& textID);
+void DBDelTextInhalteObjektID(const std::string& objektID);
+
+std::unique_ptr<platform::db::RecordSet> DBSelKostenWerteIDID(const std::string& kostenID, const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelKostenWerteID(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelKostenWerte();
+void DBDelKostenWerteKostenID(const std::string& kostenID);
+void DBDelKostenWerteObjektID(const std::string& objektID);
+void DBDelKostenWerteID(const std::string& id);
+
+std::unique_ptr<platform::db::RecordSet> DBSelZaehlerStaendeIDID(const std::string& zaehlerID,
+                                                                 const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelZaehlerStaendeID(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelZaehlerStaende();
+void DBDelZaehlerStaendeZaehlerID(const std::string& zaehlerID);
+void DBDelZaehlerStaendeObjektID(const std::string& objektID);
+void DBDelZaehlerStaendeID(const std::string& id);
+
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungBetraegeIDID(const std::string& zahlungID,
+                                                                  const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungBetraegeID(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungBetraege();
+void DBDelZahlungBetraegeZahlungID(const std::string& zahlungID);
+void DBDelZahlungBetraegeObjektID(const std::string& objektID);
+void DBDelZahlungBetraegeID(const std::string& id);
+
+// Statements (Abrechnungen) and their positions (AbrechPositionen).
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenAbrechID(const std::string& abrechnungsID);
+void DBDelAbrechnungenAbrechID(const std::string& abrechnungsID);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenJahr(std::int64_t jahr);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer);
+bool DBAvailAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenOPID(const std::string& opID);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenObjektNummer(std::int64_t objektNummer);
+bool DBAvailAbrechnungenObjektNummer(std::int64_t objektNummer);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenEinheitNummer(std::int64_t einheitNummer);
+bool DBAvailAbrechnungenEinheitNummer(std::int64_t einheitNummer);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenPersKto(std::int64_t persKto);
+bool DBAvailAbrechnungenPersKto(std::int64_t persKto);
+// Statements whose years touch the range at any point, whatever their months.
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenZeitraum(std::int64_t vonJahr, std::int64_t bisJahr);
+// The same rows with the columns the statement list shows: flags indexed like its 24 columns. Fewer than
+// 24 flags throw std::invalid_argument before any statement runs.
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenZeitraum(const std::vector<bool>& spalten,
+                                                                   std::int64_t vonJahr, std::int64_t bisJahr);
+
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechPosAbrechnungsID(const std::string& abrechnungsID);
+// Runs no error check: the caller checks the writes on the same statement right before and after it.
+void DBDelAbrechPosAbrechnungsID(const std::string& abrechnungsID);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechPosKonto(std::int64_t konto);
+bool DBAvailAbrechPosKonto(std::int64_t konto);
+std::unique_ptr<platform::db::RecordSet> DBSelAbrechPosSteuerSchluessel(const std::string& schluessel);
+bool DBAvailAbrechPosSteuerSchluessel(const std::string& schluessel);
+
+// Economic plans (Wirtschaftsplan) and their positions (WiPlanPositionen).
+std::unique_ptr<platform::db::RecordSet> DBSelWirtschaftsplanWiPlanID(const std::string& wiPlanID);
+void DBDelWirtschaftsplanWiPlanID(const std::string& wiPlanID);
+std::unique_ptr<platform::db::RecordSet> DBSelWirtschaftsplanZeitraum(std::int64_t vonJahr, std::int64_t bisJahr);
+std::unique_ptr<platform::db::RecordSet> DBSelWiPlanPositionenWiPlanID(const std::string& wiPlanID);
+// Runs no error check, like the deletion of statement positions.
+void DBDelWiPlanPositionenWiPlanID(const std::string& wiPlanID);
+
+// Allocation-key lines (VerteilSchluessel).
+std::unique_ptr<platform::db::RecordSet> DBSelVerteilSchluessel();
+std::unique_ptr<platform::db::RecordSet> DBSelVerteilSchluesselID(const std::string& id);
+void DBDelVerteilSchluessel(const std::string& id);
+std::unique_ptr<platform::db::RecordSet> DBSelVerteilSchluesselBruttoKonto(std::int64_t konto);
+bool DBAvailVerteilSchluesselBruttoKonto(std::int64_t konto);
+std::unique_ptr<platform::db::RecordSet> DBSelVerteilSchluesselNettoKonto(std::int64_t konto);
+bool DBAvailVerteilSchluesselNettoKonto(std::int64_t konto);
+std::unique_ptr<platform::db::RecordSet> DBSelVerteilSchluesselNettoStSchl(const std::string& schluessel);
+bool DBAvailVerteilSchluesselNettoStSchl(const std::string& schluessel);
+std::unique_ptr<platform::db::RecordSet> DBSelVerteilSchluesselNettoKstSt(std::int64_t kostenstelle);
+bool DBAvailVerteilSchluesselNettoKstSt(std::int64_t kostenstelle);
+
+// Formula functions (Funktionen).
+std::unique_ptr<platform::db::RecordSet> DBSelFunktionen();
+std::unique_ptr<platform::db::RecordSet> DBSelFunktionenName(const std::string& name);
+bool DBAvailFunktionenName(const std::string& name);
+void DBDelFunktionen(const std::string& name);
+
+// Print-layout elements (Layout): each operating system keeps its own placement of an element.
+std::unique_ptr<platform::db::RecordSet> DBSelLayoutArtBsName(const std::string& art, const std::string& name,
+                                                              std::int64_t betriebssystem);
+bool DBAvailLayoutArtBsName(const std::string& art, const std::string& name, std::int64_t betriebssystem);
+std::unique_ptr<platform::db::RecordSet> DBSelLayoutID(const std::string& id);
+
+} // namespace DBInterface
