@@ -51,9 +51,10 @@ std::unique_ptr<platform::db::RecordSet> DBSelKostStellKostStBereich(std::int64_
 // Personal accounts (Personenkonten).
 std::unique_ptr<platform::db::RecordSet> DBSelPersKto();
 // The columns the personal-account list shows: flags indexed like the list's 28 columns; Konto comes
-// first and ID last whatever the flags say. Kundenart and SachKonto only in bookkeeping mode.
+// first and ID last whatever the flags say. Kundenart and SachKonto only in bookkeeping mode, which is
+// asked of the preferences object (GlobaleDaten::VorEin) only when one of their flags is set.
 // Fewer than 28 flags throw std::invalid_argument before any statement runs.
-std::unique_ptr<platform::db::RecordSet> DBSelPersKto(const std::vector<bool>& spalten, bool buchhaltungsModus);
+std::unique_ptr<platform::db::RecordSet> DBSelPersKto(const std::vector<bool>& spalten);
 std::unique_ptr<platform::db::RecordSet> DBSelPersKtoKonto(std::int64_t konto);
 bool DBAvailPersKtoKonto(std::int64_t konto);
 void DBDelPersKto(std::int64_t konto);

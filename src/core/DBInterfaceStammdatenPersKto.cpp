@@ -6,6 +6,9 @@
 
 #include "core/DBInterface.h"
 #include "core/DBInterfaceQuery.h"
+#include "core/GlobaleDaten.h"
+#include "core/NilObjectException.h"
+#include "core/Voreinstellungen.h"
 
 namespace DBInterface {
 
@@ -27,12 +30,18 @@ bool NeedsBookkeeping(std::size_t index) {
     return index == 1 || index == 3;
 }
 
-std::string ListColumns(const std::vector<bool>& spalten, bool buchhaltungsModus) {
+bool Bookkeeping() {
+    if (!GlobaleDaten::VorEin)
+        throw NilObjectException("The personal-account list was asked for before the preferences exist.");
+    return GlobaleDaten::VorEin->GetBuchhaltung();
+}
+
+std::string ListColumns(const std::vector<bool>& spalten) {
     if (spalten.size() < kListColumns.size())
         throw std::invalid_argument("DBSelPersKto: the column flags must cover all 28 list columns");
     std::string columns(kListColumns[0]);
     for (std::size_t i = 1; i < kListColumns.size(); ++i) {
-        if (!spalten[i] || (NeedsBookkeeping(i) && !buchhaltungsModus))
+        if (!spalten[i] || (NeedsBookkeeping(i) && !Bookkeeping()))
             continue;
         columns += ", ";
         columns += kListColumns[i];
@@ -46,9 +55,9 @@ std::unique_ptr<RecordSet> DBSelPersKto() {
     return SelectScoped("Personenkonten", "", {}, "Konto");
 }
 
-std::unique_ptr<RecordSet> DBSelPersKto(const std::vector<bool>& spalten, bool buchhaltungsModus) {
+std::unique_ptr<RecordSet> DBSelPersKto(const std::vector<bool>& spalten) {
     // The column names come from the fixed list above, never from the caller.
-    return SelectScoped("Personenkonten", "", {}, "ID", ListColumns(spalten, buchhaltungsModus));
+    return SelectScoped("Personenkonten", "", {}, "ID", ListColumns(spalten));
 }
 
 std::unique_ptr<RecordSet> DBSelPersKtoKonto(std::int64_t konto) {

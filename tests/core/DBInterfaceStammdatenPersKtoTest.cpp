@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "core/DBInterface.h"
+#include "core/GlobaleDaten.h"
+#include "core/NilObjectException.h"
+#include "core/Voreinstellungen.h"
 #include "support/SchemaDatabase.h"
 #include "support/StammdatenFixture.h"
 
@@ -57,13 +61,16 @@ protected:
         CommitFixture();
     }
 
+    void TearDown() override {
+        GlobaleDaten::VorEin.reset();
+        StammdatenTest::TearDown();
+    }
+
     std::vector<testsupport::SelectCase> Selects() {
         const std::vector<bool> none(28, false);
         return {
             {"all in number order", [] { return DBSelPersKto(); }, {"9", "10", "2", "3", "K'1"}},
-            {"list columns in identifier order",
-             [none] { return DBSelPersKto(none, true); },
-             {"10", "2", "3", "9", "K'1"}},
+            {"list columns in identifier order", [none] { return DBSelPersKto(none); }, {"10", "2", "3", "9", "K'1"}},
             {"by number", [] { return DBSelPersKtoKonto(10); }, {"10"}},
             {"number only another client has", [] { return DBSelPersKtoKonto(5555); }, {}},
             {"by identifier with a quote", [&] { return DBSelPersKtoID(Id("K'1")); }, {"K'1"}},
@@ -111,8 +118,8 @@ TEST_P(PersKtoQueryTest, DeletionsTakeOnlyTheNamedRowsOfTheCurrentClient) {
 
 TEST_P(PersKtoQueryTest, ErrorPaths) {
     RunErrorPaths(Selects(), Avails(), Deletes());
-    EXPECT_THROW(DBSelPersKto(std::vector<bool>(27, true), true), std::invalid_argument);
-    EXPECT_THROW(DBSelPersKto({}, false), std::invalid_argument);
+    EXPECT_THROW(DBSelPersKto(std::vector<bool>(27, true)), std::invalid_argument);
+    EXPECT_THROW(DBSelPersKto(std::vector<bool>{}), std::invalid_argument);
 }
 
 TEST_P(PersKtoQueryTest, ListColumnsFollowFlagsAndBookkeepingMode) {
@@ -142,16 +149,22 @@ TEST_P(PersKtoQueryTest, ListColumnsFollowFlagsAndBookkeepingMode) {
         {"flag 0 is not consulted", allButFirst, true, kAllColumns},
         {"flags past the list are not consulted", std::vector<bool>(40, true), true, kAllColumns},
     };
+    const auto preferences = std::make_shared<Voreinstellungen>();
+    GlobaleDaten::VorEin = preferences;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto rs = DBSelPersKto(c.flags, c.bookkeeping);
+        preferences->SetBuchhaltung(c.bookkeeping);
+        auto rs = DBSelPersKto(c.flags);
         ASSERT_TRUE(rs) << db().ErrorMessage();
         EXPECT_EQ(ColumnsOf(*rs), c.columns);
         EXPECT_EQ(rs->RecordCount(), 5);
     }
     EXPECT_EQ(kAllColumns.size(), 29u);
 
-    auto rs = DBSelPersKto(onlyName, false);
+    // The mode is asked only for the customer kind and the ledger account.
+    GlobaleDaten::VorEin.reset();
+    EXPECT_THROW(DBSelPersKto(ledgerOnly), NilObjectException);
+    auto rs = DBSelPersKto(onlyName);
     ASSERT_TRUE(rs);
     rs->MoveFirst();
     rs->MoveNext();
