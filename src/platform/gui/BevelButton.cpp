@@ -4,82 +4,154 @@
 
 namespace platform::gui {
 
-namespace {
+using detail::ControlImpl;
+using detail::Guard;
 
-struct BevelButtonImpl : detail::ControlImpl {
+Glib::RefPtr<Gdk::Pixbuf> detail::PixbufOf(const Picture& picture) {
+    if (picture.width <= 0 || picture.height <= 0)
+        return {};
+    auto pixbuf = Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, true, 8, picture.width, picture.height);
+    guint8* pixels = pixbuf->get_pixels();
+    int stride = pixbuf->get_rowstride();
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.Pixel(0, y), static_cast<std::size_t>(picture.width) * 4,
+                    pixels + static_cast<std::ptrdiff_t>(y) * stride);
+    return pixbuf;
+}
+
+struct BevelButtonImpl : ControlImpl {
     Gtk::ToggleButton button;
+    Gtk::Image image;
     std::string caption;
-    bool value = false;
-    bool setting = false;
+    std::vector<std::string> rows;
+    int menuValue = -1;
+    bool pressed = false;
+    bool updating = false;
+    std::unique_ptr<Gtk::Menu> menu;
+    BevelButtonImpl() {
+        button.set_always_show_image(true);
+        button.set_can_focus(false);
+        button.set_focus_on_click(false);
+    }
     Gtk::Widget& Outer() override { return button; }
+    void ShowPressed() {
+        updating = true;
+        button.set_active(pressed);
+        updating = false;
+    }
 };
 
-BevelButtonImpl& B(detail::ControlImpl& i) {
+static BevelButtonImpl& V(ControlImpl& i) {
     return static_cast<BevelButtonImpl&>(i);
 }
 
-} // namespace
-
 BevelButton::BevelButton() : Control(std::make_unique<BevelButtonImpl>()) {
-    auto& d = B(*impl_);
-    d.button.set_can_focus(false);
-    d.button.set_focus_on_click(false);
-    d.button.signal_toggled().connect([this] {
-        auto& d = B(*impl_);
-        if (d.setting)
+    auto& d = V(*impl_);
+    d.button.signal_toggled().connect([this, &d] {
+        if (d.updating)
             return;
-        // The toolkit switched the state on the click; the program decides it, so it goes back first.
-        d.setting = true;
-        d.button.set_active(d.value);
-        d.setting = false;
-        detail::Guard([this] {
-            if (OnAction)
-                OnAction();
-        });
+        d.ShowPressed();
+        if (d.rows.empty()) {
+            Guard([this] {
+                if (OnAction)
+                    OnAction();
+            });
+            return;
+        }
+        d.menu = std::make_unique<Gtk::Menu>();
+        for (int i = 0; i < static_cast<int>(d.rows.size()); ++i) {
+            const auto& text = d.rows[static_cast<std::size_t>(i)];
+            Gtk::MenuItem* item;
+            if (text == "-") {
+                item = Gtk::manage(new Gtk::SeparatorMenuItem());
+            } else {
+                auto* check = Gtk::manage(new Gtk::CheckMenuItem(text));
+                check->set_draw_as_radio(false);
+                check->set_active(i == d.menuValue);
+                item = check;
+                item->signal_activate().connect([this, i] { ChooseRow(i); });
+            }
+            item->show();
+            d.menu->append(*item);
+        }
+        d.menu->attach_to_widget(d.button);
+        d.menu->popup_at_widget(&d.button, Gdk::GRAVITY_SOUTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
     });
 }
 
 const std::string& BevelButton::Caption() const {
-    return B(*impl_).caption;
+    return V(*impl_).caption;
 }
-
 void BevelButton::SetCaption(std::string caption) {
-    auto& d = B(*impl_);
+    auto& d = V(*impl_);
     d.caption = std::move(caption);
     d.button.set_label(d.caption);
+    if (d.image.get_storage_type() != Gtk::IMAGE_EMPTY)
+        d.button.set_image(d.image);
 }
-
+bool BevelButton::SetPicture(const std::filesystem::path& file) {
+    try {
+        auto pixbuf = Gdk::Pixbuf::create_from_file(file.string());
+        auto& d = V(*impl_);
+        d.image.set(pixbuf);
+        d.button.set_image(d.image);
+        return true;
+    } catch (const Glib::Error&) {
+        return false;
+    }
+}
+void BevelButton::SetPicture(const Picture& picture) {
+    auto& d = V(*impl_);
+    d.image.set(detail::PixbufOf(picture));
+    d.button.set_image(d.image);
+}
+void BevelButton::ClearPicture() {
+    auto& d = V(*impl_);
+    d.image.clear();
+    d.button.set_label(d.caption);
+}
 bool BevelButton::Value() const {
-    return B(*impl_).value;
+    return V(*impl_).pressed;
 }
-
 void BevelButton::SetValue(bool pressed) {
-    auto& d = B(*impl_);
-    d.value = pressed;
-    d.setting = true;
-    d.button.set_active(pressed);
-    d.setting = false;
+    V(*impl_).pressed = pressed;
+    V(*impl_).ShowPressed();
 }
-
+void BevelButton::AddRow(const std::string& text) {
+    V(*impl_).rows.push_back(text);
+}
+void BevelButton::AddSeparator() {
+    V(*impl_).rows.push_back("-");
+}
+void BevelButton::RemoveAllRows() {
+    V(*impl_).rows.clear();
+    V(*impl_).menuValue = -1;
+}
+int BevelButton::RowCount() const {
+    return static_cast<int>(V(*impl_).rows.size());
+}
+std::string BevelButton::RowText(int index) const {
+    auto& d = V(*impl_);
+    return index >= 0 && index < RowCount() ? d.rows[static_cast<std::size_t>(index)] : std::string();
+}
+int BevelButton::MenuValue() const {
+    return V(*impl_).menuValue;
+}
+void BevelButton::SetMenuValue(int index) {
+    V(*impl_).menuValue = index >= 0 && index < RowCount() ? index : -1;
+}
+void BevelButton::ChooseRow(int index) {
+    if (index < 0 || index >= RowCount() || RowText(index) == "-")
+        return;
+    V(*impl_).menuValue = index;
+    Guard([this] {
+        if (OnAction)
+            OnAction();
+    });
+}
 void BevelButton::Push() {
     if (Enabled() && Visible())
-        B(*impl_).button.clicked();
-}
-
-std::vector<ScreenArea> Screens() {
-    std::vector<ScreenArea> out;
-    auto display = Gdk::Display::get_default();
-    if (!display)
-        return out;
-    for (int i = 0; i < display->get_n_monitors(); ++i) {
-        auto monitor = display->get_monitor(i);
-        Gdk::Rectangle g, w;
-        monitor->get_geometry(g);
-        monitor->get_workarea(w);
-        out.push_back({{g.get_x(), g.get_y(), g.get_width(), g.get_height()},
-                       {w.get_x(), w.get_y(), w.get_width(), w.get_height()}});
-    }
-    return out;
+        V(*impl_).button.clicked();
 }
 
 } // namespace platform::gui

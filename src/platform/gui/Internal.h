@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Picture.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Control.h"
 #include "platform/gui/MenuItem.h"
@@ -33,6 +34,7 @@ template <class F> auto Guard(F&& f) -> decltype(f()) {
 }
 
 KeyEvent MakeKeyEvent(const GdkEventKey* event);
+Glib::RefPtr<Gdk::Pixbuf> PixbufOf(const Picture& picture);
 // Xojo-style "&" access keys become GTK mnemonics; a literal "_" is doubled.
 std::string MnemonicText(std::string_view text);
 

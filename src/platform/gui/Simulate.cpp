@@ -62,6 +62,17 @@ void TypeText(Window& window, std::string_view text) {
     Settle();
 }
 
+void Click(Control& control) {
+    auto& widget = control.Impl().Inner();
+    if (auto* button = dynamic_cast<Gtk::Button*>(&widget)) {
+        if (button->is_sensitive())
+            button->clicked();
+    } else {
+        widget.activate();
+    }
+    Settle();
+}
+
 void Settle() {
     Application::DoEvents();
 }

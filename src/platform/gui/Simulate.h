@@ -6,6 +6,7 @@
 
 namespace platform::gui {
 
+class Control;
 class Window;
 
 namespace Simulate {
@@ -15,6 +16,8 @@ namespace Simulate {
 bool PressKey(Window& window, std::string_view key);
 // Types the characters of the text into the window's focused control.
 void TypeText(Window& window, std::string_view text);
+// Clicks a button, check box or bevel button as the mouse would (through the toolkit's activation).
+void Click(Control& control);
 // Processes the pending events, so that what the key presses started has happened.
 void Settle();
 

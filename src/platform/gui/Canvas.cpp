@@ -1,0 +1,107 @@
+#include "platform/gui/Canvas.h"
+
+#include "platform/gui/Internal.h"
+
+namespace platform::gui {
+
+using detail::ControlImpl;
+using detail::Guard;
+
+struct CanvasImpl : ControlImpl {
+    Gtk::DrawingArea area;
+    CanvasImpl() {
+        area.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
+                        Gdk::BUTTON1_MOTION_MASK | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK);
+    }
+    Gtk::Widget& Outer() override { return area; }
+};
+
+static CanvasImpl& K(ControlImpl& i) {
+    return static_cast<CanvasImpl&>(i);
+}
+
+Canvas::Canvas() : Control(std::make_unique<CanvasImpl>()) {
+    auto& d = K(*impl_);
+    d.area.signal_draw().connect([this, &d](const Cairo::RefPtr<Cairo::Context>& cr) {
+        Guard([&] {
+            if (OnPaint)
+                OnPaint(cr->cobj(), d.area.get_allocated_width(), d.area.get_allocated_height());
+        });
+        return true;
+    });
+    d.area.signal_button_press_event().connect([this](GdkEventButton* event) {
+        if (event->type == GDK_2BUTTON_PRESS)
+            Guard([this] {
+                if (OnDoubleClick)
+                    OnDoubleClick();
+            });
+        return true; // the canvas wants the release and drag events that follow
+    });
+    d.area.signal_button_release_event().connect([this](GdkEventButton* event) {
+        Guard([&] {
+            if (OnMouseUp)
+                OnMouseUp(static_cast<int>(event->x), static_cast<int>(event->y));
+        });
+        return true;
+    });
+    d.area.signal_motion_notify_event().connect([this](GdkEventMotion* event) {
+        if (event->state & GDK_BUTTON1_MASK)
+            Guard([&] {
+                if (OnMouseDrag)
+                    OnMouseDrag(static_cast<int>(event->x), static_cast<int>(event->y));
+            });
+        return false;
+    });
+    d.area.signal_enter_notify_event().connect([this](GdkEventCrossing*) {
+        Guard([this] {
+            if (OnMouseEnter)
+                OnMouseEnter();
+        });
+        return false;
+    });
+    d.area.signal_leave_notify_event().connect([this](GdkEventCrossing*) {
+        Guard([this] {
+            if (OnMouseExit)
+                OnMouseExit();
+        });
+        return false;
+    });
+}
+
+void Canvas::DrawStockIcon(_cairo* context, StockIcon icon, int x, int y, int size) {
+    const char* name = "dialog-warning";
+    switch (icon) {
+    case StockIcon::Caution:
+        name = "dialog-warning";
+        break;
+    case StockIcon::Note:
+        name = "dialog-information";
+        break;
+    case StockIcon::Stop:
+        name = "dialog-error";
+        break;
+    case StockIcon::Question:
+        name = "dialog-question";
+        break;
+    }
+    try {
+        auto theme = Gtk::IconTheme::get_default();
+        auto pixbuf = theme->load_icon(name, size, Gtk::ICON_LOOKUP_FORCE_SIZE);
+        auto cr = Cairo::RefPtr<Cairo::Context>(new Cairo::Context(context, false));
+        Gdk::Cairo::set_source_pixbuf(cr, pixbuf, x, y);
+        cr->paint();
+    } catch (const Glib::Error&) {
+        // Without an icon theme the place stays empty.
+    }
+}
+
+void Canvas::DrawPicture(_cairo* context, const Picture& picture, int x, int y) {
+    auto pixbuf = detail::PixbufOf(picture);
+    if (!pixbuf)
+        return;
+    auto cr = Cairo::RefPtr<Cairo::Context>(new Cairo::Context(context, false));
+    Gdk::Cairo::set_source_pixbuf(cr, pixbuf, x, y);
+    cr->paint();
+}
+
+} // namespace platform::gui
