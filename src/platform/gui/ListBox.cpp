@@ -97,9 +97,8 @@ public:
     int row = -1; // the row whose cell data was set last, that is the row about to be drawn
 
 protected:
-    void render_vfunc(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget,
-                      const Gdk::Rectangle& background, const Gdk::Rectangle& cell,
-                      Gtk::CellRendererState flags) override {
+    void render_vfunc(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget, const Gdk::Rectangle& background,
+                      const Gdk::Rectangle& cell, Gtk::CellRendererState flags) override {
         bool skipText = false;
         if ((list_.OnCellBackgroundPaint || list_.OnCellTextPaint) && row >= 0) {
             auto impl = std::make_unique<Graphics::Impl>();

@@ -19,7 +19,8 @@ std::vector<ScreenArea> Screens();
 namespace platform::gui::Screen {
 
 int Count();
-// By index, the primary screen first: the whole screen, and the part not covered by panels and docks. Index 0 is the primary screen.
+// By index, the primary screen first: the whole screen, and the part not covered by panels and docks. Index 0 is the
+// primary screen.
 Rect Bounds(int index);
 Rect AvailableBounds(int index);
 
