@@ -79,6 +79,12 @@ void DeleteScoped(std::string_view table, std::string_view where, platform::db::
     Debug::DBErrorDebug();
 }
 
+RecordSetPtr SelectUnscoped(const std::string& sql, const platform::db::Params& params) {
+    platform::db::Connection& db = Db();
+    Observe(sql, params);
+    return db.Select(sql, params);
+}
+
 void SetStatementObserver(std::function<void(const std::string&, const platform::db::Params&)> observer) {
     Observer() = std::move(observer);
 }

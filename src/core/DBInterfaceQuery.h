@@ -24,6 +24,9 @@ std::unique_ptr<platform::db::RecordSet> SelectScoped(std::string_view table, st
 // DELETE FROM <table> WHERE Mandant = ? [AND <where>], then the error check on the global connection.
 void DeleteScoped(std::string_view table, std::string_view where, platform::db::Params params);
 
+// A select or deletion that is not restricted to the current client.
+std::unique_ptr<platform::db::RecordSet> SelectUnscoped(const std::string& sql, const platform::db::Params& params);
+
 // Tests look at the statements the queries build (their plans, their parameters); empty to stop.
 void SetStatementObserver(std::function<void(const std::string& sql, const platform::db::Params& params)> observer);
 
