@@ -4,6 +4,7 @@
 
 #include "platform/gui/Application.h"
 #include "platform/gui/BevelButton.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/Desktop.h"
 #include "platform/gui/Label.h"
@@ -212,6 +213,23 @@ TEST_F(ControlsTest, DesktopOpenerGetsTheFileAsOneUri) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], "file:///tmp/My%20Files/a%3Bb&c.pdf");
     EXPECT_EQ(opened[1], "https://example.invalid/?a=1&b=2");
+}
+
+TEST_F(ControlsTest, CanvasPaintsOnItsOwnSurface) {
+    Window window;
+    auto& canvas = window.Add<Canvas>("Canvas1", {10, 10, 32, 32});
+    int paints = 0, width = 0, height = 0;
+    canvas.OnPaint = [&](Graphics& g) {
+        ++paints;
+        width = g.Width();
+        height = g.Height();
+        Canvas::DrawStockIcon(g, StockIcon::Caution, 0, 0, 32);
+    };
+    window.Show();
+    ASSERT_TRUE(Application::DoEventsUntil([&] { return paints > 0; }, 5s));
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 32);
+    window.Close();
 }
 
 TEST_F(ControlsTest, TooltipBelowAControl) {

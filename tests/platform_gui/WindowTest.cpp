@@ -271,6 +271,7 @@ public:
 };
 
 TEST_F(WindowTest, MenuShortcutDispatchesWhileCtrlCStillCopiesInTextField) {
+    testenv::ClipboardLock clipboard;
     TestApp app;
     app.SetMenuBar(BuildBar());
     int finds = 0, texts = 0, closes = 0;
@@ -318,6 +319,7 @@ TEST_F(WindowTest, MenuShortcutDispatchesWhileCtrlCStillCopiesInTextField) {
 }
 
 TEST_F(WindowTest, EditMenuItemsActOnFocusedTextField) {
+    testenv::ClipboardLock clipboard;
     TestApp app;
     app.SetMenuBar(BuildBar());
     MenuWindow window;

@@ -1,5 +1,9 @@
 #include "support/TestEnv.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -49,6 +53,21 @@ bool InitToolkit() {
     const char* display = std::getenv("DISPLAY");
     state = display && *display && platform::gui::Application::InitToolkit() ? 1 : 0;
     return state == 1;
+}
+
+ClipboardLock::ClipboardLock() {
+    auto path = SuiteTemp() /
+                ("linvexa-clipboard-" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") + ".lock");
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ >= 0)
+        ::flock(fd_, LOCK_EX);
+}
+
+ClipboardLock::~ClipboardLock() {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
 }
 
 TempDir::TempDir() : path_(MakeUniqueDir("t-")) {}

@@ -29,6 +29,19 @@ private:
     std::filesystem::path path_;
 };
 
+// The desktop's clipboard is one for all test programs on the display; tests that use it hold this lock
+// for their whole run, so tests in parallel processes do not take the clipboard from each other.
+class ClipboardLock {
+public:
+    ClipboardLock();
+    ~ClipboardLock();
+    ClipboardLock(const ClipboardLock&) = delete;
+    ClipboardLock& operator=(const ClipboardLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 } // namespace testenv
 
 #define RequireDisplay()                                                                                               \

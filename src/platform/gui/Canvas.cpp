@@ -1,5 +1,6 @@
 #include "platform/gui/Canvas.h"
 
+#include "platform/gui/GraphicsImpl.h"
 #include "platform/gui/Internal.h"
 
 namespace platform::gui {
@@ -23,10 +24,17 @@ static CanvasImpl& K(ControlImpl& i) {
 Canvas::Canvas() : Control(std::make_unique<CanvasImpl>()) {
     auto& d = K(*impl_);
     d.area.signal_draw().connect([this, &d](const Cairo::RefPtr<Cairo::Context>& cr) {
-        Guard([&] {
-            if (OnPaint)
-                OnPaint(cr->cobj(), d.area.get_allocated_width(), d.area.get_allocated_height());
-        });
+        if (!OnPaint)
+            return true;
+        auto impl = std::make_unique<Graphics::Impl>();
+        impl->cr = cr;
+        impl->baseFont = d.area.get_style_context()->get_font();
+        impl->width = d.area.get_allocated_width();
+        impl->height = d.area.get_allocated_height();
+        Graphics g(std::move(impl));
+        cr->save();
+        Guard([&] { OnPaint(g); });
+        cr->restore();
         return true;
     });
     d.area.signal_button_press_event().connect([this](GdkEventButton* event) {
@@ -68,7 +76,7 @@ Canvas::Canvas() : Control(std::make_unique<CanvasImpl>()) {
     });
 }
 
-void Canvas::DrawStockIcon(_cairo* context, StockIcon icon, int x, int y, int size) {
+void Canvas::DrawStockIcon(Graphics& g, StockIcon icon, int x, int y, int size) {
     const char* name = "dialog-warning";
     switch (icon) {
     case StockIcon::Caution:
@@ -87,21 +95,25 @@ void Canvas::DrawStockIcon(_cairo* context, StockIcon icon, int x, int y, int si
     try {
         auto theme = Gtk::IconTheme::get_default();
         auto pixbuf = theme->load_icon(name, size, Gtk::ICON_LOOKUP_FORCE_SIZE);
-        auto cr = Cairo::RefPtr<Cairo::Context>(new Cairo::Context(context, false));
+        auto& cr = g.Internal().cr;
+        cr->save();
         Gdk::Cairo::set_source_pixbuf(cr, pixbuf, x, y);
         cr->paint();
+        cr->restore();
     } catch (const Glib::Error&) {
         // Without an icon theme the place stays empty.
     }
 }
 
-void Canvas::DrawPicture(_cairo* context, const Picture& picture, int x, int y) {
+void Canvas::DrawPicture(Graphics& g, const Picture& picture, int x, int y) {
     auto pixbuf = detail::PixbufOf(picture);
     if (!pixbuf)
         return;
-    auto cr = Cairo::RefPtr<Cairo::Context>(new Cairo::Context(context, false));
+    auto& cr = g.Internal().cr;
+    cr->save();
     Gdk::Cairo::set_source_pixbuf(cr, pixbuf, x, y);
     cr->paint();
+    cr->restore();
 }
 
 } // namespace platform::gui

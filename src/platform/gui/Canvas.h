@@ -1,14 +1,12 @@
 #pragma once
-// A canvas: a control the window paints itself, with mouse events. Painting gets the toolkit's Cairo
-// context, clipped to the canvas, with (0, 0) at its top-left corner; the drawing helpers of the
-// platform layer (text canvases, pictures) work on it.
+// A canvas: a control the window paints itself, with mouse events. Painting gets a drawing surface
+// clipped to the canvas, with (0, 0) at its top-left corner.
 
 #include <functional>
 
 #include "platform/Picture.h"
 #include "platform/gui/Control.h"
-
-struct _cairo;
+#include "platform/gui/Graphics.h"
 
 namespace platform::gui {
 
@@ -17,7 +15,7 @@ enum class StockIcon { Caution, Note, Stop, Question };
 class Canvas : public Control {
 public:
     Canvas();
-    std::function<void(_cairo* context, int width, int height)> OnPaint;
+    std::function<void(Graphics& g)> OnPaint;
     std::function<void(int x, int y)> OnMouseUp;
     std::function<void(int x, int y)> OnMouseDrag;
     std::function<void()> OnMouseEnter;
@@ -25,8 +23,8 @@ public:
     std::function<void()> OnDoubleClick;
 
     // Draws one of the desktop's icons at a place and size.
-    static void DrawStockIcon(_cairo* context, StockIcon icon, int x, int y, int size = 32);
-    static void DrawPicture(_cairo* context, const Picture& picture, int x, int y);
+    static void DrawStockIcon(Graphics& g, StockIcon icon, int x, int y, int size = 32);
+    static void DrawPicture(Graphics& g, const Picture& picture, int x, int y);
 };
 
 } // namespace platform::gui

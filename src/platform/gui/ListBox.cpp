@@ -658,6 +658,24 @@ ListBox::ListBox() : Control(std::make_unique<ListBoxImpl>(*this)) {
             return false;
         },
         false);
+    d.view.signal_realize().connect([this, &d] {
+        if (!OnDragRow)
+            return;
+        // Rows are dragged out as text; the list itself is never reordered by a drop.
+        std::vector<Gtk::TargetEntry> targets = {Gtk::TargetEntry("UTF8_STRING"), Gtk::TargetEntry("text/plain"),
+                                                 Gtk::TargetEntry("STRING")};
+        d.view.enable_model_drag_source(targets, Gdk::BUTTON1_MASK, Gdk::ACTION_COPY);
+    });
+    d.view.signal_drag_data_get().connect(
+        [this](const Glib::RefPtr<Gdk::DragContext>&, Gtk::SelectionData& data, guint, guint) {
+            int row = ListIndex();
+            if (row < 0 || !OnDragRow)
+                return;
+            auto text = Guard([&] { return OnDragRow(row); });
+            if (text)
+                data.set_text(*text);
+        },
+        true);
     d.view.signal_test_expand_row().connect(
         [this, &d](const Gtk::TreeIter& iter, const Gtk::TreePath&) {
             Row* row = d.RowOf(iter);

@@ -145,7 +145,8 @@ public:
     // painted the cell's text (or wants none), so the list leaves its own text out.
     std::function<bool(Graphics& g, int row, int column)> OnCellBackgroundPaint;
     std::function<bool(Graphics& g, int row, int column)> OnCellTextPaint;
-    // Text of a row dragged out of the list; nothing when the row cannot be dragged.
+    // Text of a row dragged out of the list; nothing when the row cannot be dragged. Set it before the
+    // window is shown.
     std::function<std::optional<std::string>(int row)> OnDragRow;
 };
 
