@@ -107,16 +107,6 @@ TEST(HelperLogicTest, ColumnCount) {
         EXPECT_EQ(ColumnCount(c.header, c.bookkeeping), c.count) << c.header;
 }
 
-TEST(HelperLogicTest, JumpRow) {
-    const std::vector<std::string> rows = {"Alpha", "beta", "Bravo", "\xC3\x96l"};
-    EXPECT_EQ(JumpRow(rows, "B"), 1);
-    EXPECT_EQ(JumpRow(rows, "a"), 0);
-    EXPECT_EQ(JumpRow(rows, "z"), std::nullopt);
-    EXPECT_EQ(JumpRow(rows, "\xC3\xB6"), 3); // ö finds Öl
-    EXPECT_EQ(JumpRow({}, "a"), std::nullopt);
-    EXPECT_EQ(JumpRow(rows, ""), std::nullopt);
-}
-
 TEST(HelperLogicTest, CompareCellsByColumnType) {
     // Stand-ins for the program's conversions: amounts with a decimal comma, dates as day numbers.
     CellConversions conv;

@@ -84,17 +84,6 @@ std::int64_t ColumnCount(std::string_view header, bool bookkeeping) {
     return count;
 }
 
-std::optional<std::int64_t> JumpRow(const std::vector<std::string>& firstColumn, std::string_view key) {
-    if (key.empty())
-        return std::nullopt;
-    const std::string keyChar = platform::Utf8::Left(key, 1);
-    for (std::size_t row = 0; row < firstColumn.size(); ++row) {
-        if (platform::Utf8::EqualsIgnoreCase(platform::Utf8::Left(firstColumn[row], 1), keyChar))
-            return static_cast<std::int64_t>(row);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::int64_t> CompareCells(std::int64_t code, const std::string& a, const std::string& b,
                                          const CellConversions& conv) {
     auto sign = [](auto x, auto y) -> std::int64_t { return x < y ? -1 : (y < x ? 1 : 0); };

@@ -50,9 +50,6 @@ std::optional<MonthRange> PeriodMonths(std::int64_t index,
 // else those whose digit is 0 or 1.
 std::int64_t ColumnCount(std::string_view header, bool bookkeeping);
 
-// The first row whose text begins with the key, letter case ignored; nullopt when none does.
-std::optional<std::int64_t> JumpRow(const std::vector<std::string>& firstColumn, std::string_view key);
-
 // Conversions a column type code compares by; the callers pass the program's own conversions.
 struct CellConversions {
     std::function<std::int64_t(const std::string&)> amount;  // code 1

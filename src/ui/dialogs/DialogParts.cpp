@@ -1,0 +1,43 @@
+#include "ui/dialogs/DialogParts.h"
+
+#include "platform/gui/Application.h"
+#include "platform/gui/StockIcon.h"
+#include "platform/gui/Window.h"
+
+namespace gui = platform::gui;
+
+namespace ui::DialogParts {
+
+namespace {
+std::function<void()>& RefreshHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void AddCautionIcon(gui::Window& window, int left, int top) {
+    auto& icon = window.Add<gui::StockIcon>("Icon", {left, top, 32, 32});
+    icon.SetSymbol(gui::StockIcon::Symbol::Caution);
+}
+
+void EndDialog(gui::Window& window) {
+    window.Hide();
+    if (auto* app = gui::Application::Instance())
+        app->EnableMenuItems();
+    window.Close();
+}
+
+gui::Color HighlightColor() {
+    return gui::SystemHighlightColor();
+}
+
+void RefreshOpenWindows() {
+    if (RefreshHook())
+        RefreshHook()();
+}
+
+void SetRefreshOpenWindows(std::function<void()> refresh) {
+    RefreshHook() = std::move(refresh);
+}
+
+} // namespace ui::DialogParts

@@ -1,0 +1,31 @@
+#pragma once
+// Pieces the small common dialogs share: the caution icon at the top left, the way a button ends a
+// modal dialog, the highlight colour of chosen rows and the refresh of the open windows after a
+// setting changed.
+
+#include <functional>
+
+#include "platform/gui/Types.h"
+
+namespace platform::gui {
+class Window;
+}
+
+namespace ui::DialogParts {
+
+// The toolkit's caution symbol, 32 by 32 pixels, at the given place of the form.
+void AddCautionIcon(platform::gui::Window& window, int left, int top);
+
+// Hides the dialog, runs a menu-enabling cycle so the window behind gets its menu state back at once,
+// then closes the dialog.
+void EndDialog(platform::gui::Window& window);
+
+// The colour the desktop marks chosen rows with.
+platform::gui::Color HighlightColor();
+
+// Refreshes every open window and has the list windows rebuild their columns. The application shell
+// installs what that means (its Aktualisieren with both flags set); without one nothing happens.
+void RefreshOpenWindows();
+void SetRefreshOpenWindows(std::function<void()> refresh);
+
+} // namespace ui::DialogParts
