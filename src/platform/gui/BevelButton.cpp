@@ -155,3 +155,12 @@ void BevelButton::Push() {
 }
 
 } // namespace platform::gui
+
+namespace platform::gui {
+bool BevelButton::AcceptsFocus() const {
+    return V(*impl_).button.get_can_focus();
+}
+void BevelButton::SetAcceptsFocus(bool accepts) {
+    V(*impl_).button.set_can_focus(accepts);
+}
+} // namespace platform::gui

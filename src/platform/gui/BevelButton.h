@@ -42,6 +42,9 @@ public:
     void ChooseRow(int index);
     // A click as the user makes it: runs OnAction (or opens the menu) when enabled and visible.
     void Push();
+    // Whether the button takes part in keyboard focus (Tab reaches it, Space presses it); off at first.
+    bool AcceptsFocus() const;
+    void SetAcceptsFocus(bool accepts);
 
     std::function<void()> OnAction;
 };
