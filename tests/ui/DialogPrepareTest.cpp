@@ -1,9 +1,11 @@
 #include "core/GlobaleDaten.h"
 #include "core/Voreinstellungen.h"
+#include "platform/gui/BevelButton.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/TabPanel.h"
 #include "platform/gui/TextArea.h"
 #include "platform/gui/TextField.h"
 #include "platform/gui/Window.h"
@@ -33,11 +35,20 @@ public:
         field->SetHelpTag("field tip");
         list = &Add<gui::ListBox>("Liste", {20, 150, 100, 40});
         list->SetHelpTag("list tip");
+        bevel = &Add<gui::BevelButton>("Kalender", {350, 100, 22, 22});
+        bevel->SetTextSize(8);
+        tabs = &Add<gui::TabPanel>("Seiten", {130, 150, 200, 80});
+        tabs->AddPage("One");
+        auto& second = tabs->AddPage("Two");
+        onPage = &second.Add<gui::Label>("AufSeite", {140, 180, 100, 20});
+        onPage->SetHelpTag("page tip");
         abbrechen = &Add<gui::PushButton>("Abbrechen", {182, 118, 90, 20});
         ok = &Add<gui::PushButton>("OK", {292, 118, 100, 20});
         ok->SetHelpTag("ok tip");
     }
-    gui::Label *plain, *big;
+    gui::Label *plain, *big, *onPage;
+    gui::BevelButton* bevel;
+    gui::TabPanel* tabs;
     gui::PopupMenu* popup;
     gui::TextArea* area;
     gui::TextField* field;
@@ -93,6 +104,14 @@ TEST_F(DialogPrepareTest, DistributionAndHelpTagSettings) {
         EXPECT_EQ(form.field->HelpTag(), c.help ? "field tip" : "");
         EXPECT_EQ(form.list->HelpTag(), c.help ? "list tip" : "");
         EXPECT_EQ(form.ok->HelpTag(), c.help ? "ok tip" : "");
+        // A control on the second page of a tab panel is prepared like one on the window.
+        EXPECT_EQ(form.onPage->TextSize(), c.size);
+        EXPECT_EQ(form.onPage->FontName(), "System");
+        EXPECT_EQ(form.onPage->HelpTag(), c.help ? "page tip" : "");
+        EXPECT_EQ(form.tabs->TextSize(), c.size);
+        // A bevel button keeps its own size and takes part in keyboard focus.
+        EXPECT_EQ(form.bevel->TextSize(), 8);
+        EXPECT_TRUE(form.bevel->AcceptsFocus());
         // One-argument form: the buttons stay where the form put them.
         EXPECT_EQ(form.ok->Left(), 292);
         // A second pass changes nothing.

@@ -1,7 +1,8 @@
 #include "ui/dialogs/DialogParts.h"
 
 #include "platform/gui/Application.h"
-#include "platform/gui/StockIcon.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/DialogSupport.h"
 #include "platform/gui/Window.h"
 
 namespace gui = platform::gui;
@@ -16,8 +17,10 @@ std::function<void()>& RefreshHook() {
 } // namespace
 
 void AddCautionIcon(gui::Window& window, int left, int top) {
-    auto& icon = window.Add<gui::StockIcon>("Icon", {left, top, 32, 32});
-    icon.SetSymbol(gui::StockIcon::Symbol::Caution);
+    auto& icon = window.Add<gui::Canvas>("Icon", {left, top, 32, 32});
+    icon.OnPaint = [](_cairo* context, int, int) {
+        gui::Canvas::DrawStockIcon(context, gui::StockIcon::Caution, 0, 0, 32);
+    };
 }
 
 void EndDialog(gui::Window& window) {

@@ -1,10 +1,13 @@
 #include "ui/dialogs/Fortschritt.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/StringUtils.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/DialogSupport.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ProgressBar.h"
-#include "platform/gui/StockIcon.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 namespace gui = platform::gui;
@@ -13,6 +16,10 @@ namespace {
 std::unique_ptr<Fortschritt>& Current() {
     static std::unique_ptr<Fortschritt> current;
     return current;
+}
+// The bar counts in int; counts beyond its range are held at its ends.
+int BarValue(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
 }
 } // namespace
 
@@ -51,7 +58,7 @@ void Fortschritt::Event_Open() {
 void Fortschritt::SetzeStart(const std::string& hinweis, std::int64_t maximum) {
     hinweis_->SetText(hinweis);
     counter_.Start(maximum);
-    balken_->SetMaximum(maximum);
+    balken_->SetMaximum(BarValue(maximum));
     balken_->SetValue(0);
     Yield();
     Repaint();
@@ -59,7 +66,7 @@ void Fortschritt::SetzeStart(const std::string& hinweis, std::int64_t maximum) {
 
 void Fortschritt::Weiter() {
     if (counter_.Step()) {
-        balken_->SetValue(counter_.Value());
+        balken_->SetValue(BarValue(counter_.Value()));
         Repaint();
     }
     Yield();
@@ -67,7 +74,7 @@ void Fortschritt::Weiter() {
 
 void Fortschritt::SetzeAktWert(std::int64_t wert) {
     counter_.SetValue(wert);
-    balken_->SetValue(wert);
+    balken_->SetValue(BarValue(wert));
 }
 
 void Fortschritt::Bewege() {
@@ -82,7 +89,6 @@ void Fortschritt::SetzeRefreshRate(std::int64_t rate) {
 
 void Fortschritt::Repaint() {
     ++repaints_;
-    balken_->Pulse();
     Refresh();
 }
 

@@ -10,11 +10,15 @@
 #include "platform/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/BevelButton.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/ProgressBar.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/TabPanel.h"
 #include "platform/gui/TextArea.h"
 #include "platform/gui/TextField.h"
 #include "platform/gui/Window.h"
@@ -39,6 +43,8 @@ gui::Color ToGui(const GlobaleDaten::Color& c) {
 unsigned KindsOf(gui::Control& control) {
     using namespace ui::DialogLogic;
     unsigned kinds = 0;
+    if (dynamic_cast<gui::BevelButton*>(&control))
+        kinds |= KindBevelButton;
     if (dynamic_cast<gui::CheckBox*>(&control))
         kinds |= KindCheckBox;
     if (dynamic_cast<gui::Label*>(&control))
@@ -51,7 +57,15 @@ unsigned KindsOf(gui::Control& control) {
         kinds |= KindTextArea;
     if (dynamic_cast<gui::TextField*>(&control))
         kinds |= KindTextField;
-    if (dynamic_cast<gui::ListBox*>(&control))
+    // A page panel has no text of its own; the toolkit's tab panel is a kind of page panel there the
+    // other way round, so the page panel is told apart first.
+    if (dynamic_cast<gui::PagePanel*>(&control))
+        kinds |= KindOtherKnown;
+    else if (dynamic_cast<gui::TabPanel*>(&control))
+        kinds |= KindTabPanel;
+    if (dynamic_cast<gui::ListBox*>(&control) || dynamic_cast<gui::Canvas*>(&control) ||
+        dynamic_cast<gui::ProgressBar*>(&control) || dynamic_cast<gui::ProgressWheel*>(&control) ||
+        dynamic_cast<gui::Separator*>(&control))
         kinds |= KindOtherKnown;
     return kinds;
 }
@@ -76,6 +90,8 @@ void PrepareControls(gui::Window& window) {
                 control.SetFontName(look.font);
             if (look.helpTag != before.helpTag)
                 control.SetHelpTag(look.helpTag);
+            if (auto* bevel = dynamic_cast<gui::BevelButton*>(&control); bevel && look.acceptsFocus)
+                bevel->SetAcceptsFocus(true);
         }
         gui::Application::DoEvents();
     }
@@ -145,6 +161,32 @@ bool AendereDatum(gui::Window* window, const gui::KeyEvent& key, gui::TextField&
 
 bool AendereDatum(const gui::KeyEvent& key, gui::TextField& field) {
     return AendereDatum(nullptr, key, field);
+}
+
+void String2Konto(const std::string& konto, const std::string& kostSt, std::int64_t& sachKonto, std::int64_t& persKonto,
+                  std::int64_t& kostStelle) {
+    const auto parts = ui::HelperLogic::SplitAccountEntry(
+        konto, kostSt, GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetKostStellAnzahl() : 3,
+        [](std::int64_t pers) -> std::optional<std::int64_t> {
+            auto rs = DBInterface::DBSelPersKtoKonto(pers);
+            if (!rs || rs->RecordCount() == 0)
+                return std::nullopt;
+            rs->MoveFirst();
+            return rs->Int64Value("SachKonto");
+        });
+    sachKonto = parts.sachKonto;
+    persKonto = parts.persKonto;
+    kostStelle = parts.kostenstelle;
+}
+
+std::unique_ptr<platform::db::RecordSet> GetSachKonto(const std::string& konto) {
+    if (platform::Utf8::Length(konto) == 4)
+        return DBInterface::DBSelKontenKonto(ListColumns::LeadingWhole(konto));
+    auto pers = DBInterface::DBSelPersKtoKonto(ListColumns::LeadingWhole(konto));
+    if (!pers || pers->RecordCount() == 0)
+        return nullptr;
+    pers->MoveFirst();
+    return DBInterface::DBSelKontenKonto(pers->Int64Value("SachKonto"));
 }
 
 void DoppelKontoArten(bool& sollAufwand, bool& habenAufwand) {

@@ -43,6 +43,12 @@ bool GoPreviousNext(platform::gui::Window& window, const platform::gui::KeyEvent
 bool AendereDatum(platform::gui::Window* window, const platform::gui::KeyEvent& key, platform::gui::TextField& field);
 bool AendereDatum(const platform::gui::KeyEvent& key, platform::gui::TextField& field);
 
+// Ledger account, personal account and cost centre of an account entry and a cost-centre entry.
+void String2Konto(const std::string& konto, const std::string& kostSt, std::int64_t& sachKonto, std::int64_t& persKonto,
+                  std::int64_t& kostStelle);
+// The chart-of-accounts rows behind an account entry; null when a personal account does not exist or a
+// query failed.
+std::unique_ptr<platform::db::RecordSet> GetSachKonto(const std::string& konto);
 // Settles which side of a tax booking carries the net amount; asks the user when both or neither side
 // is an expense account. Afterwards exactly one flag is true whenever the user was asked.
 void DoppelKontoArten(bool& sollAufwand, bool& habenAufwand);
