@@ -106,6 +106,7 @@ TEST_F(CMRoutinenTest, APlainClickOpensNoMenu) {
 }
 
 TEST_F(CMRoutinenTest, ModalFormShowsTheEditEntriesAlone) {
+    testenv::ClipboardLock clipboard;
     gui::Window window;
     auto& field = window.Add<gui::TextField>("Feld", {10, 10, 200, 20});
     field.SetText("abcdef");
@@ -128,6 +129,7 @@ TEST_F(CMRoutinenTest, ModalFormShowsTheEditEntriesAlone) {
 }
 
 TEST_F(CMRoutinenTest, CutInAReadOnlyFieldCopiesAndChangesNothing) {
+    testenv::ClipboardLock clipboard;
     gui::Window window;
     auto& field = window.Add<gui::TextField>("Feld", {10, 10, 200, 20});
     field.SetText("abcdef");

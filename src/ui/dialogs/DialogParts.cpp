@@ -18,9 +18,7 @@ std::function<void()>& RefreshHook() {
 
 void AddCautionIcon(gui::Window& window, int left, int top) {
     auto& icon = window.Add<gui::Canvas>("Icon", {left, top, 32, 32});
-    icon.OnPaint = [](_cairo* context, int, int) {
-        gui::Canvas::DrawStockIcon(context, gui::StockIcon::Caution, 0, 0, 32);
-    };
+    icon.OnPaint = [](gui::Graphics& g) { gui::Canvas::DrawStockIcon(g, gui::StockIcon::Caution, 0, 0, 32); };
 }
 
 void EndDialog(gui::Window& window) {
