@@ -355,3 +355,113 @@ TEST_F(WindowTest, ExceptionInHandlerReachesUnhandledExceptionEvent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, MenuChoiceRunsWindowHandlerThenApplication) {
+    TestApp app;
+    app.SetMenuBar(BuildBar());
+    std::vector<std::string> calls;
+    app.AddMenuHandler("BearbeitenFinden", [&] {
+        calls.push_back("app find");
+        return false;
+    });
+    app.AddMenuHandler("AblageSchliessen", [&] {
+        calls.push_back("app close");
+        return false;
+    });
+    MenuWindow window, other;
+    window.SetMenuBar(app.MenuBar());
+    other.SetMenuBar(app.MenuBar());
+    window.AddMenuHandler("BearbeitenFinden", [&] {
+        calls.push_back("window find");
+        return false; // not finished: the application's handler runs as well
+    });
+    window.AddMenuHandler("ablageschliessen", [&] {
+        calls.push_back("window close");
+        return true;
+    });
+    window.Show();
+    other.Show();
+    EXPECT_TRUE(Simulate::ChooseMenuItem(window, "BearbeitenFinden"));
+    EXPECT_TRUE(Simulate::ChooseMenuItem(window, "AblageSchliessen"));
+    EXPECT_TRUE(Simulate::ChooseMenuItem(other, "AblageSchliessen"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"window find", "app find", "window close", "app close"}));
+
+    // Every window draws the shared tree; a change shows in all of them.
+    app.MenuBar()->FindItem("BearbeitenFinden")->SetText("&Find...");
+    app.disabled = {"Bearbeiten"};
+    EXPECT_FALSE(Simulate::ChooseMenuItem(other, "BearbeitenFinden"));
+    EXPECT_EQ(calls.size(), 4u);
+    auto shown = Simulate::ShownItem(window, "BearbeitenFinden");
+    EXPECT_TRUE(shown.found);
+    EXPECT_EQ(shown.text, "_Find...");
+    EXPECT_FALSE(Simulate::ShownItem(other, "Bearbeiten").enabled);
+    window.Close();
+    other.Close();
+}
+
+TEST_F(WindowTest, ShortcutTextsParse) {
+    struct Case {
+        const char* text;
+        bool valid, control, shift, alt;
+        const char* character;
+    } cases[] = {
+        {"Ctrl+N", true, true, false, false, "n"},
+        {"Ctrl+Shift+A", true, true, true, false, "a"},
+        {"Q", true, true, false, false, "q"}, // a key alone takes Ctrl
+        {"+", true, true, false, false, "+"},
+        {"-", true, true, false, false, "-"},
+        {"Ctrl+-", true, true, false, false, "-"},
+        {"Ctrl++", true, true, false, false, "+"},
+        {"Ctrl+#", true, true, false, false, "#"},
+        {"Ctrl+;", true, true, false, false, ";"},
+        {"5", true, true, false, false, "5"},
+        {"F5", true, false, false, false, nullptr},
+        {"Ctrl+Del", true, true, false, false, nullptr},
+        {"", false, false, false, false, nullptr},
+        {"Hyper+X", false, false, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto s = Shortcut::Parse(c.text);
+        EXPECT_EQ(s.Valid(), c.valid);
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(s.control, c.control);
+        EXPECT_EQ(s.shift, c.shift);
+        EXPECT_EQ(s.alt, c.alt);
+        if (c.character) {
+            EXPECT_EQ(s.character, static_cast<char32_t>(c.character[0]));
+        }
+    }
+}
+
+TEST_F(WindowTest, WindowMenuEntriesGetDigitShortcutsDispatchedWithCtrl) {
+    TestApp app;
+    auto bar = BuildBar();
+    auto windows = MenuItem::Create("FensterListe", "Window");
+    bar->Append(windows);
+    app.SetMenuBar(bar);
+    MenuWindow window;
+    window.SetMenuBar(bar);
+    int chosen = 0;
+    struct Entry : MenuItem {
+        int& count;
+        Entry(int& c) : MenuItem("Journal", "Journal", "5"), count(c) {}
+        bool Event_Action() override {
+            ++count;
+            return true;
+        }
+    };
+    windows->Append(std::make_shared<Entry>(chosen));
+    window.Show();
+    window.Button->SetFocus();
+    Simulate::PressKey(window, "5"); // a digit alone is typed, not a shortcut
+    EXPECT_EQ(chosen, 0);
+    Simulate::PressKey(window, "Ctrl+5");
+    EXPECT_EQ(chosen, 1);
+    window.Close();
+}
+
+} // namespace

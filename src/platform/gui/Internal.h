@@ -166,6 +166,7 @@ public:
     Gtk::MenuBar& Bar() { return bar_; }
     void Sync(bool force = false);
     void PrepareToOpen();
+    Gtk::MenuItem* WidgetOf(const MenuItem& item) const;
 
 private:
     void Build();

@@ -400,6 +400,13 @@ void MenuView::PrepareToOpen() {
     Sync();
 }
 
+Gtk::MenuItem* MenuView::WidgetOf(const MenuItem& item) const {
+    for (const auto& [weak, widget] : items_)
+        if (weak.lock().get() == &item)
+            return widget;
+    return nullptr;
+}
+
 void MenuView::Sync(bool force) {
     if (force || structure_ != root_->TreeStructureVersion()) {
         // Rebuilding a menu that is open would close it under the user's pointer; it is rebuilt when

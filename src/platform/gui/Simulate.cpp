@@ -73,6 +73,50 @@ void Click(Control& control) {
     Settle();
 }
 
+bool ChooseMenuItem(Window& window, std::string_view itemName) {
+    auto& impl = window.Impl();
+    if (!impl.menuView || !impl.menuBar)
+        return false;
+    auto item = impl.menuBar->FindItem(itemName);
+    if (!item)
+        return false;
+    impl.menuView->PrepareToOpen();
+    impl.menuView->Sync();
+    Gtk::MenuItem* widget = impl.menuView->WidgetOf(*item);
+    if (!widget)
+        return false;
+    for (Gtk::Widget* w = widget; w;) {
+        if (!w->get_sensitive())
+            return false;
+        if (auto* menu = dynamic_cast<Gtk::Menu*>(w))
+            w = menu->get_attach_widget();
+        else
+            w = w->get_parent();
+    }
+    widget->activate();
+    Settle();
+    return true;
+}
+
+ShownMenuItem ShownItem(Window& window, std::string_view itemName) {
+    ShownMenuItem shown;
+    auto& impl = window.Impl();
+    if (!impl.menuView || !impl.menuBar)
+        return shown;
+    auto item = impl.menuBar->FindItem(itemName);
+    if (!item)
+        return shown;
+    impl.menuView->Sync();
+    Gtk::MenuItem* widget = impl.menuView->WidgetOf(*item);
+    if (!widget)
+        return shown;
+    shown.found = true;
+    shown.text = widget->get_label();
+    shown.enabled = widget->get_sensitive();
+    shown.visible = widget->get_visible();
+    return shown;
+}
+
 void Settle() {
     Application::DoEvents();
 }

@@ -2,6 +2,7 @@
 // Drives windows as a user would, for window tests: key presses go through the toolkit's own event
 // path, so shortcuts, default and cancel buttons and the focused control react as to a real keyboard.
 
+#include <string>
 #include <string_view>
 
 namespace platform::gui {
@@ -18,6 +19,17 @@ bool PressKey(Window& window, std::string_view key);
 void TypeText(Window& window, std::string_view text);
 // Clicks a button, check box or bevel button as the mouse would (through the toolkit's activation).
 void Click(Control& control);
+// Chooses a menu item of the window's menu bar as the mouse would: the menu-enabling cycle runs, and
+// the item's drawn copy is activated when it and its menus are enabled. Returns whether it was chosen.
+bool ChooseMenuItem(Window& window, std::string_view itemName);
+// The text and enabled state of an item as the window's menu bar shows it (after the next update).
+struct ShownMenuItem {
+    bool found = false;
+    std::string text;
+    bool enabled = false;
+    bool visible = false;
+};
+ShownMenuItem ShownItem(Window& window, std::string_view itemName);
 // Processes the pending events, so that what the key presses started has happened.
 void Settle();
 
