@@ -19,10 +19,12 @@ void BuchKontoAuswahl::CreateControls() {
     SetPlacement(Placement::ParentCentre);
 
     ui::DialogParts::AddCautionIcon(*this, 20, 20);
-    meldungstext_ = &Add<gui::Label>("Meldungstext", {61, 20, 313, 49});
+    // Three lines of the case message and two of the hint fit above the buttons at the distributions'
+    // text sizes.
+    meldungstext_ = &Add<gui::Label>("Meldungstext", {61, 14, 313, 56});
     meldungstext_->SetMultiline(true);
     meldungstext_->SetSelectable(false);
-    hinweisText_ = &Add<gui::Label>("HinweisText", {61, 77, 313, 36});
+    hinweisText_ = &Add<gui::Label>("HinweisText", {61, 80, 313, 40});
     hinweisText_->SetMultiline(true);
     hinweisText_->SetSelectable(false);
     hinweisText_->SetText(ResMeldung2());

@@ -2,8 +2,10 @@
 
 #include "platform/gui/Label.h"
 
-// The OK caption is the fixed "OK" here, as in the form.
-ErsetzeMeldung::ErsetzeMeldung() : ui::ConfirmDialog(Form{374, 109, 27, 293, 18, 90, "OK"}) {
+// The OK caption is the fixed "OK" here, as in the form. The message label is as wide as the form's
+// but starts level with the icon and takes two lines, because at the distributions' text sizes the
+// question does not fit on one.
+ErsetzeMeldung::ErsetzeMeldung() : ui::ConfirmDialog(Form{374, 109, 20, 293, 45, 90, "OK"}) {
     SetTitle(ResFensterTitel());
     Meldungstext().SetText(ResMeldung());
 }

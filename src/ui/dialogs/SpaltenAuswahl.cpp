@@ -37,6 +37,11 @@ void SpaltenAuswahl::CreateControls() {
     hauptliste_->SetGridLines(false);
     hauptliste_->SetSelectionType(gui::ListBox::SelectionType::Single);
     hauptliste_->SetTabIndex(-1);
+    // Rows are never selected here: a selected row would look like a highlighted, shown column.
+    hauptliste_->OnChange = [this] {
+        if (hauptliste_->ListIndex() >= 0)
+            hauptliste_->SetListIndex(-1);
+    };
     hauptliste_->OnCellClick = [this](int row, int column) { return Hauptliste_CellClick(row, column); };
     hauptliste_->OnKeyDown = [this](const gui::KeyEvent& key) { return Hauptliste_KeyDown(key); };
     hauptliste_->OnMouseDown = [this](int x, int y, bool context) { return Hauptliste_MouseDown(x, y, context); };
