@@ -21,4 +21,9 @@ void AppendUtf8(std::string& out, char32_t c);
 // dashes and the other characters of codes 128 to 159, and -1 for any other character.
 int WinAnsiCode(char32_t c);
 
+// Letter case of the ASCII letters only: keys, units, formats and styles are plain ASCII.
+std::string Lower(std::string_view text);
+std::string Upper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 } // namespace PdfText

@@ -2,6 +2,8 @@
 
 #include "print/fpdf.h"
 
+#include "print/PdfText.h"
+
 #include "core/Resourcen.h"
 #include "platform/Encoding.h"
 #include "print/CoreFontWidths.h"
@@ -17,26 +19,6 @@
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
-
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
 std::string Integer(std::int64_t value) {
     return std::to_string(value);
 }
@@ -46,8 +28,8 @@ void ReplaceIgnoringCase(std::string& text, const std::string& placeholder, cons
     if (placeholder.empty()) {
         return;
     }
-    const std::string folded = Lower(text);
-    const std::string needle = Lower(placeholder);
+    const std::string folded = PdfText::Lower(text);
+    const std::string needle = PdfText::Lower(placeholder);
     std::string result;
     std::size_t start = 0;
     for (std::size_t found = folded.find(needle); found != std::string::npos;
@@ -81,25 +63,6 @@ std::string TimeStamp() {
 }
 
 } // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char ca = a[i], cb = b[i];
-        if (ca >= 'A' && ca <= 'Z') {
-            ca = static_cast<char>(ca - 'A' + 'a');
-        }
-        if (cb >= 'A' && cb <= 'Z') {
-            cb = static_cast<char>(cb - 'A' + 'a');
-        }
-        if (ca != cb) {
-            return false;
-        }
-    }
-    return true;
-}
 
 CellBorder::CellBorder(std::string text) {
     // A text that is a plain integer is the number it shows, so "1" frames the whole cell.
@@ -161,7 +124,7 @@ fpdf::fpdf(const std::string& orientation, const std::string& unit, const std::s
     };
     InternalEncoding = TextEncoding::UTF8;
 
-    const std::string unitKey = Lower(unit);
+    const std::string unitKey = PdfText::Lower(unit);
     if (unitKey == "pt") {
         k = 1;
     } else if (unitKey == "mm") {
@@ -183,7 +146,7 @@ fpdf::fpdf(const std::string& orientation, const std::string& unit, const std::s
     if (format.empty()) {
         fwPt = width * k;
         fhPt = height * k;
-    } else if (auto found = kFormats.find(Lower(format)); found != kFormats.end()) {
+    } else if (auto found = kFormats.find(PdfText::Lower(format)); found != kFormats.end()) {
         fwPt = found->second.first;
         fhPt = found->second.second;
     } else {
@@ -192,7 +155,7 @@ fpdf::fpdf(const std::string& orientation, const std::string& unit, const std::s
     fw = fwPt / k;
     fh = fhPt / k;
 
-    const std::string orientationKey = Lower(orientation);
+    const std::string orientationKey = PdfText::Lower(orientation);
     if (orientationKey == "p" || orientationKey == "portrait") {
         DefOrientation = "P";
         wPt = fwPt;
@@ -228,12 +191,16 @@ void fpdf::SetMargins(double left, double top, double right) {
 }
 
 void fpdf::SetDisplayMode(const std::string& zoom, const std::string& layout) {
-    if (zoom == "fullpage" || zoom == "fullwidth" || zoom == "real" || zoom == "default") {
+    const auto oneOf = [](const std::string& value, std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const char* name) { return PdfText::EqualsIgnoringCase(value, name); });
+    };
+    if (oneOf(zoom, {"fullpage", "fullwidth", "real", "default"})) {
         ZoomMode = zoom;
     } else {
         Error("Incorrect zoom display mode: " + zoom);
     }
-    if (layout == "single" || layout == "continuous" || layout == "two" || layout == "default") {
+    if (oneOf(layout, {"single", "continuous", "two", "default"})) {
         LayoutMode = layout;
     } else {
         Error("Incorrect layout display mode: " + layout);
@@ -280,7 +247,7 @@ void fpdf::BeginPage(const std::string& orientation) {
     if (orientation.empty()) {
         letter = DefOrientation;
     } else {
-        letter = Upper(orientation.substr(0, 1));
+        letter = PdfText::Upper(orientation.substr(0, 1));
         if (letter != DefOrientation) {
             OrientationChanges.insert(Page);
         }
@@ -476,7 +443,7 @@ void fpdf::putpages() {
             ReplaceIgnoringCase(pages[static_cast<std::size_t>(i)], alias, Integer(nb));
         }
     }
-    const bool portrait = EqualsIgnoringCase(DefOrientation, "P");
+    const bool portrait = PdfText::EqualsIgnoringCase(DefOrientation, "P");
     const double defaultWidth = portrait ? fwPt : fhPt;
     const double defaultHeight = portrait ? fhPt : fwPt;
     for (std::int64_t i = 1; i <= nb; ++i) {
@@ -547,18 +514,18 @@ void fpdf::putinfo() {
 void fpdf::putcatalog() {
     out("/Type /Catalog");
     out("/Pages 1 0 R");
-    if (ZoomMode == "fullpage") {
+    if (PdfText::EqualsIgnoringCase(ZoomMode, "fullpage")) {
         out("/OpenAction [3 0 R /Fit]");
-    } else if (ZoomMode == "fullwidth") {
+    } else if (PdfText::EqualsIgnoringCase(ZoomMode, "fullwidth")) {
         out("/OpenAction [3 0 R /FitH null]");
-    } else if (ZoomMode == "real") {
+    } else if (PdfText::EqualsIgnoringCase(ZoomMode, "real")) {
         out("/OpenAction [3 0 R /XYZ null null 1]");
     }
-    if (LayoutMode == "single") {
+    if (PdfText::EqualsIgnoringCase(LayoutMode, "single")) {
         out("/PageLayout /SinglePage");
-    } else if (LayoutMode == "continuous") {
+    } else if (PdfText::EqualsIgnoringCase(LayoutMode, "continuous")) {
         out("/PageLayout /OneColumn");
-    } else if (LayoutMode == "two") {
+    } else if (PdfText::EqualsIgnoringCase(LayoutMode, "two")) {
         out("/PageLayout /TwoColumnLeft");
     }
 }
@@ -641,7 +608,7 @@ void fpdf::Output(const std::string& name, const std::string& dest) {
         Close();
     }
     std::string file = name;
-    std::string destination = Upper(dest);
+    std::string destination = PdfText::Upper(dest);
     if (file.empty()) {
         // A bare name lands in the current folder, as any relative path does.
         file = "doc.pdf";

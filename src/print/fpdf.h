@@ -9,6 +9,8 @@
 // of the page with y growing downwards. Texts are UTF-8; they are measured by their characters and
 // converted to the document's text encoding only when a line is written.
 
+#include "print/PdfText.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -61,11 +63,9 @@ private:
     std::vector<std::pair<std::string, T>> entries_;
 };
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
 template <typename T> T* KeyedCollection<T>::Find(std::string_view key) {
     for (auto& entry : entries_) {
-        if (EqualsIgnoringCase(entry.first, key)) {
+        if (PdfText::EqualsIgnoringCase(entry.first, key)) {
             return &entry.second;
         }
     }

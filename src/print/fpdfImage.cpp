@@ -2,20 +2,12 @@
 
 #include "print/fpdf.h"
 
+#include "print/PdfText.h"
+
 #include <fstream>
 #include <iterator>
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
 
 std::string Integer(std::int64_t value) {
     return std::to_string(value);
@@ -117,7 +109,7 @@ void fpdf::Image(const std::string& file, double xPos, double yPos, double width
             }
             imageType = name.substr(dot + 1);
         }
-        imageType = Lower(imageType);
+        imageType = PdfText::Lower(imageType);
         std::optional<ImageRecord> record;
         if (imageType == "jpg" || imageType == "jpeg") {
             record = parseJPG(file);

@@ -9,26 +9,6 @@
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
-
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
 std::string Integer(std::int64_t value) {
     return std::to_string(value);
 }
@@ -50,7 +30,7 @@ std::string Characters(const std::u32string& text, std::size_t from, std::size_t
 // Width tables and fonts
 
 bool fpdf::LoadCharTable(const std::string& key) {
-    const auto found = kCTs.find(Lower(key));
+    const auto found = kCTs.find(PdfText::Lower(key));
     if (found == kCTs.end()) {
         return false;
     }
@@ -78,7 +58,7 @@ bool fpdf::LoadCharTable(const std::string& key) {
 }
 
 void fpdf::SetFont(const std::string& family, const std::string& style, std::int64_t size) {
-    std::string fontFamily = Lower(family);
+    std::string fontFamily = PdfText::Lower(family);
     std::string fontStyle = style;
     if (fontFamily.empty()) {
         fontFamily = FontFamily;
@@ -87,7 +67,7 @@ void fpdf::SetFont(const std::string& family, const std::string& style, std::int
     } else if (fontFamily == "symbol" || fontFamily == "zapfdingbats") {
         fontStyle.clear();
     }
-    fontStyle = Upper(fontStyle);
+    fontStyle = PdfText::Upper(fontStyle);
     if (const std::size_t u = fontStyle.find('U'); u != std::string::npos) {
         Underline = true;
         fontStyle.erase(u, 1);
@@ -113,7 +93,7 @@ void fpdf::SetFont(const std::string& family, const std::string& style, std::int
             return;
         }
         const std::string widthKey =
-            fontFamily == "helvetica" || fontFamily == "times" ? fontFamily + Lower(fontStyle) : fontFamily;
+            fontFamily == "helvetica" || fontFamily == "times" ? fontFamily + PdfText::Lower(fontStyle) : fontFamily;
         if (!CharWidths.Find(widthKey) && !LoadCharTable(widthKey)) {
             Error("Could not include font file");
         }
@@ -151,7 +131,7 @@ void fpdf::SetFontSize(std::int64_t size) {
 }
 
 void fpdf::AddFont(const std::string& family, const std::string& style, const std::string& file) {
-    std::string fontFamily = Lower(family);
+    std::string fontFamily = PdfText::Lower(family);
     std::string fileName = file;
     if (fileName.empty()) {
         for (char c : fontFamily) {
@@ -159,12 +139,12 @@ void fpdf::AddFont(const std::string& family, const std::string& style, const st
                 fileName.push_back(c);
             }
         }
-        fileName += Lower(style);
+        fileName += PdfText::Lower(style);
     }
     if (fontFamily == "arial") {
         fontFamily = "helvetica";
     }
-    std::string fontStyle = Upper(style);
+    std::string fontStyle = PdfText::Upper(style);
     if (fontStyle == "IB") {
         fontStyle = "BI";
     }
@@ -256,7 +236,7 @@ void fpdf::Rect(double xPos, double yPos, double width, double height, const std
     if (!PageOpen("Rect")) {
         return;
     }
-    const std::string upper = Upper(style);
+    const std::string upper = PdfText::Upper(style);
     const char* op = upper == "F" ? "f" : (upper == "FD" || upper == "DF") ? "B" : "S";
     out(fNum(xPos * k, "0.00") + " " + fNum((h - yPos) * k, "0.00") + " " + fNum(width * k, "0.00") + " " +
         fNum(-(height * k), "0.00") + " re " + op);

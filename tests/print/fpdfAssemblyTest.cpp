@@ -258,6 +258,7 @@ TEST(fpdfAssemblyTest, CatalogFollowsTheDisplayModes) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"fullpage", "single", "/OpenAction [3 0 R /Fit]\n/PageLayout /SinglePage\n>>"},
         {"real", "two", "/OpenAction [3 0 R /XYZ null null 1]\n/PageLayout /TwoColumnLeft\n>>"},
+        {"FullWidth", "Continuous", "/OpenAction [3 0 R /FitH null]\n/PageLayout /OneColumn\n>>"},
         {"default", "default", ">>"},
     };
     for (const auto& [zoom, layout, expected] : cases) {
