@@ -1,5 +1,8 @@
 #include "print/PdfPlatform.h"
 
+#include "platform/gui/Desktop.h"
+#include "platform/gui/MessageBox.h"
+
 #include <iostream>
 
 namespace PdfPlatform {
@@ -28,6 +31,11 @@ FileOpener SetFileOpener(FileOpener opener) {
     FileOpener previous = std::move(Opener());
     Opener() = std::move(opener);
     return previous;
+}
+
+void UseDesktop() {
+    SetMessageReporter([](const std::string& message) { platform::gui::MsgBox(message); });
+    SetFileOpener([](const std::string& path) { platform::gui::Desktop::OpenFile(path); });
 }
 
 void ShowMessage(const std::string& message) {

@@ -16,6 +16,10 @@ using FileOpener = std::function<void(const std::string& path)>;
 MessageReporter SetMessageReporter(MessageReporter reporter);
 FileOpener SetFileOpener(FileOpener opener);
 
+// Installs the desktop's own: a modal message box and the application registered for the file's type.
+// The program calls it once at start-up.
+void UseDesktop();
+
 // Shows the message and returns when the user has dismissed it.
 void ShowMessage(const std::string& message);
 void OpenFile(const std::string& path);
