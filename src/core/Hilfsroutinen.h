@@ -45,3 +45,67 @@ std::string GetDBVersion(platform::db::Connection& db);
 std::int64_t Faktorisieren(std::int64_t n);
 
 } // namespace Hilfsroutinen
+
+// ---- Environment helpers ----------------------------------------------------------------------------
+
+namespace Hilfsroutinen {
+
+// The scale factor that fits a layout page of 863 by 1229 units onto a page of the given size, the
+// same in both directions: the smaller of the two quotients.
+double GetResFaktor(int width, int height);
+
+// Deletes the release archive a download left in the temporary folder, when it is there and writable.
+void DeleteDownload();
+// Deletes the temporary copy of the example database; a missing file is no error.
+void MandantTempDateienLoeschen();
+// The hardware address of this computer; the empty text when it has no network interface.
+std::string GetMacAdress();
+// Whether the user guide is in the resources folder beside the program.
+bool GetDokuAvailable();
+// Copies the user guide into the temporary folder (replacing an older copy there) and opens it.
+void StarteDoku();
+// Opens the address with the web browser, with "http://" in front when it names no scheme.
+void StarteBrowser(const std::string& adresse);
+// The description of the running Linux distribution; the empty text when it cannot be learned.
+std::string GetLinuxDistribution();
+// Field n (from 1) of a value of a Hibiscus reply: the n-th quoted value of a fully quoted text, else
+// the n-th field separated by ":"; the empty text when there are fewer fields.
+std::string GetHibiscusSpaltenWert(const std::string& text, std::int64_t n);
+// Marks the current client's bookings that Kelo names (identifiers separated by tabs) as taken over,
+// then refreshes the open windows. Commits nothing.
+void EmpfangeKelo(const std::string& nachricht);
+
+} // namespace Hilfsroutinen
+
+// ---- Date and amount text variables of letters ------------------------------------------------------
+
+namespace Hilfsroutinen {
+
+// Replaces every variable that begins with the given one without its closing "@" ("@Erstellt@" also
+// matches "@Erstellt +14@" and "@ErstelltAm@") by the date text, moved by the days after a "+" or "-"
+// and then written in the preferred date format. A variable without its closing "@" leaves the whole
+// text unchanged.
+std::string ErsetzeDatumVariable(const std::string& text, const std::string& variable, const std::string& datum);
+// Replaces the day, month and year variables by the parts of the date in the date field's text ("00",
+// "00", "000"); an empty field removes them.
+std::string ErsetzeDatumVariable(const std::string& text, const std::string& datumFeldText,
+                                 const std::string& tagVariable, const std::string& monatVariable,
+                                 const std::string& jahrVariable);
+// Replaces the amount variable by the amount text, and its two part variables ("@NettoV@", "@NettoN@")
+// by the whole units and the decimals, split at the client's decimal separator.
+std::string ErsetzeBetragVariable(const std::string& text, const std::string& variable, const std::string& betrag);
+
+// ---- Recalculation marks and usage checks -----------------------------------------------------------
+
+// Marks the current client's statements (status created or printed, ending in the accounting year or
+// later) as needing recalculation. Commits nothing.
+void SetzeAbrechnungDirty();
+// Marks the current client's economic plans of the accounting year and later. Commits nothing.
+void SetzeWirtschaftsplanDirty();
+// Whether two month periods overlap: the selection (four filter texts) and a statement's period.
+// A selection of months 1 to 12 matches every statement; the caller's query has filtered the years.
+bool ZeitMatch(const std::string& vonMonat, const std::string& vonJahr, const std::string& bisMonat,
+               const std::string& bisJahr, std::int64_t abrVonMonat, std::int64_t abrVonJahr, std::int64_t abrBisMonat,
+               std::int64_t abrBisJahr);
+
+} // namespace Hilfsroutinen
