@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(FakeServices, BrowserGetsASchemeOnlyWhenTheAddressHasNone) {
-    for (const std::string& a : {"example.org", "https://example.org", "www.x.org/?u=http://y", "HTTP://x.org"})
+    for (const char* a : {"example.org", "https://example.org", "www.x.org/?u=http://y", "HTTP://x.org"})
         Hilfsroutinen::StarteBrowser(a);
     EXPECT_EQ(opened, (std::vector<std::string>{"http://example.org", "https://example.org", "www.x.org/?u=http://y",
                                                 "http://HTTP://x.org"}));
