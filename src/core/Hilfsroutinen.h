@@ -109,3 +109,56 @@ bool ZeitMatch(const std::string& vonMonat, const std::string& vonJahr, const st
                std::int64_t abrBisJahr);
 
 } // namespace Hilfsroutinen
+
+// ---- Master-data lookups ----------------------------------------------------------------------------
+// Each lookup by number, name or identifier reads its result only when exactly one row of the current
+// client matches; no row, two or more rows, or a failed query give the default.
+
+namespace platform::db {
+class RecordSet;
+}
+
+namespace Hilfsroutinen {
+
+std::string GetObjektID(std::int64_t nummer);
+std::string GetEinheitenID(std::int64_t nummer);
+std::string GetPersKtoID(std::int64_t konto);
+std::string GetKostenID(const std::string& name);
+std::string GetZaehlerID(const std::string& name);
+std::string GetZahlungenID(const std::string& name);
+std::string GetTextID(const std::string& name);
+// The number as "000" text; empty for no property.
+std::string GetObjektNummer(const std::string& id);
+// The number as "0000" text; empty for no unit.
+std::string GetEinheitenNummer(const std::string& id);
+// 100000 (no personal account) by default.
+std::int64_t GetPersKtoKonto(const std::string& id);
+std::string GetKostenName(const std::string& id);
+std::string GetZaehlerName(const std::string& id);
+std::string GetZahlungenName(const std::string& id);
+// Name and description; both empty when not found (set so even when they held text before).
+void GetKostenNameText(const std::string& id, std::string& name, std::string& text);
+void GetZaehlerNameText(const std::string& id, std::string& name, std::string& text);
+void GetZahlungenNameText(const std::string& id, std::string& name, std::string& text);
+// The rate in hundredths of a percent; 0 for an empty or unknown key.
+std::int64_t GetSteuersatz(const std::string& schluessel);
+// The level of a cost kind, meter or prepayment kind (looked for in that order); -1 when none has it.
+std::int64_t GetEbene(const std::string& name);
+// The property, unit and personal-account number of the record with the identifier; the others keep
+// their none values (1000, 10000, 100000).
+void GetObjektEinheitKonto(const std::string& id, std::int64_t& objekt, std::int64_t& einheit, std::int64_t& konto);
+// The property of the first unit with the number; 1000 when there is none.
+std::int64_t Einheit2Objekt(std::int64_t einheit);
+// The display name of the personal account the record set stands on: its name, else its description.
+std::string GetPersText(const platform::db::RecordSet& rs);
+// The number after that of the statement created last in the accounting year; 1000 for the first.
+std::int64_t GetNaechstAbrechNr();
+// Whether the previous year's column is printed: ledger balances exist before the accounting year.
+bool GetVorjahrAusgeben();
+
+// Whether the variable (name without "@") is used in a text or formula of the client's allocation keys.
+bool LeistungInVerteilSchl(const std::string& name);
+// Whether user management is on: the database knows at least one user.
+bool IsBenutzerVerwaltung();
+
+} // namespace Hilfsroutinen
