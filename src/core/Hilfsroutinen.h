@@ -41,6 +41,14 @@ std::int64_t GetDBSchema(platform::db::Connection& db);
 // The stored program version text; "8.0" when none can be read.
 std::string GetDBVersion(platform::db::Connection& db);
 
+// The code of the operating system the program runs on, as geometry keys and page set-up markers
+// carry it: 6 on Linux.
+std::int64_t GetTargetOS();
+// Removes the rollback journal ("-journal") of the local database file GlobaleDaten::DatenbankPfad
+// when the database file was last changed more than 300 seconds after it: such a journal is left over
+// from a crash and would otherwise be applied to newer data.
+void LoescheJournalDatei();
+
 // 10 to the power n for n of 1 or more, 1 for n of 0 or less; throws std::overflow_error beyond 18.
 std::int64_t Faktorisieren(std::int64_t n);
 

@@ -1,7 +1,15 @@
+// The settings store: load and save of one field of table Voreinstellung behind the cache, and the
+// typed helpers the getters and setters share.
+
 #include "core/Voreinstellungen.h"
 
+#include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/StringUtils.h"
+#include "platform/db/Database.h"
+
+using platform::db::Connection;
+using platform::db::Kind;
 
 namespace {
 
@@ -10,6 +18,15 @@ std::string PufferSchluessel(const std::string& feld, std::int64_t nummer) {
     if (nummer >= 0 && n.size() < 3)
         n.insert(0, 3 - n.size(), '0');
     return n + feld;
+}
+
+const char* const kSelectFeld = "SELECT Mandant, Feld, Nummer, Wert FROM Voreinstellung WHERE Mandant = ? AND "
+                                "Feld = ? AND Nummer = ?";
+const char* const kDeleteFeld = "DELETE FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Nummer = ?";
+
+// The physical order of the rows, so that "the first row" of a setting is the same row every time.
+std::string RowOrder(const Connection& db) {
+    return db.kind() == Kind::PostgreSQL ? " ORDER BY ctid" : " ORDER BY rowid";
 }
 
 } // namespace
@@ -25,9 +42,40 @@ bool Voreinstellungen::LadeFeld(const std::string& mandant, const std::string& f
         wert = cached;
         return true;
     }
-    // The rows of table Voreinstellung are read here once the database layer is in place; without a
-    // table no record set comes back, and the caller takes its default.
-    return false;
+    Connection* db = GlobaleDaten::Datenbank;
+    if (db == nullptr)
+        return false;
+    const platform::db::Params key{mandant, feld, static_cast<long long>(nummer)};
+    auto rs = db->Select(kSelectFeld + RowOrder(*db), key);
+    if (!rs)
+        return false;
+    if (rs->RecordCount() == 0) {
+        PufferSchreibe(mandant, feld, nummer, GlobaleDaten::KeinEintrag());
+        return false;
+    }
+    const std::string gespeichert = rs->StringValue("Wert");
+    if (rs->RecordCount() > 1) {
+        // A setting has one row; further rows are left-overs of an interrupted save. The first row
+        // stays, so the setting keeps its value. The client registry is the one key whose rows are
+        // many by design, and it is never thinned out here.
+        const bool registry = mandant == GlobaleDaten::AllgMandant() && feld == "Mandanten" && nummer == 1;
+        if (!registry) {
+            if (db->kind() == Kind::PostgreSQL) {
+                // The primary key covers the value, so the rows differ in it.
+                db->Execute(std::string(kDeleteFeld) + " AND Wert <> ?",
+                            {mandant, feld, static_cast<long long>(nummer), gespeichert});
+            } else {
+                db->Execute(
+                    std::string(kDeleteFeld) + " AND rowid <> (SELECT MIN(rowid) FROM Voreinstellung " +
+                        "WHERE Mandant = ? AND Feld = ? AND Nummer = ?)",
+                    {mandant, feld, static_cast<long long>(nummer), mandant, feld, static_cast<long long>(nummer)});
+            }
+        }
+    }
+    rs->Close();
+    wert = gespeichert == GlobaleDaten::LeerEintrag() ? std::string() : gespeichert;
+    PufferSchreibe(mandant, feld, nummer, wert);
+    return true;
 }
 
 bool Voreinstellungen::LadeFeld(const std::string& feld, std::string& wert) {
@@ -38,20 +86,65 @@ bool Voreinstellungen::LadeFeld(const std::string& mandant, const std::string& f
     return LadeFeld(mandant, feld, 1, wert);
 }
 
-void Voreinstellungen::SpeichereFeld(const std::string& mandant, const std::string& feld, std::int64_t nummer,
+bool Voreinstellungen::SpeichereFeld(const std::string& mandant, const std::string& feld, std::int64_t nummer,
                                      const std::string& wert) {
-    PufferSchreibe(mandant, feld, nummer, wert);
-    // The row of table Voreinstellung is written here once the database layer is in place (the empty
-    // value stored as GlobaleDaten::LeerEintrag, then a commit).
+    Connection* db = GlobaleDaten::Datenbank;
+    if (db == nullptr) {
+        PufferSchreibe(mandant, feld, nummer, wert);
+        return true;
+    }
+    const std::string tabellenWert = wert.empty() ? GlobaleDaten::LeerEintrag() : wert;
+    const platform::db::Params key{mandant, feld, static_cast<long long>(nummer)};
+    bool ok = true;
+    // The primary key of a PostgreSQL table covers the value; a new row replaces the old one there.
+    if (db->kind() == Kind::PostgreSQL) {
+        db->Execute(kDeleteFeld, key);
+        ok = !Debug::DBErrorDebug(*db);
+    }
+    if (ok) {
+        auto rs = db->Select(kSelectFeld + RowOrder(*db), key);
+        if (!rs) {
+            ok = false;
+            Debug::DBErrorDebug(*db);
+        } else if (rs->RecordCount() > 0) {
+            Debug::SchreibeDebug("Schreibe SpeichereFeld( " + feld + ")");
+            rs->Edit();
+            rs->SetField("Wert", tabellenWert);
+            rs->Update();
+            ok = !Debug::DBErrorDebug(*db);
+            rs->Close();
+        } else if (!mandant.empty()) {
+            Debug::SchreibeDebug("Insert SpeichereFeld( " + feld + ")");
+            platform::db::Record row;
+            row.SetText("Mandant", mandant);
+            row.SetText("Feld", feld);
+            row.SetInteger("Nummer", nummer);
+            row.SetText("Wert", tabellenWert);
+            db->InsertRecord("Voreinstellung", row);
+            ok = !Debug::DBErrorDebug(*db);
+        }
+    }
+    // Saving a setting ends the caller's logical operation too: whatever it executed is committed here.
+    if (!db->Commit()) {
+        Debug::DBErrorDebug(*db);
+        ok = false;
+    }
+    if (ok)
+        PufferSchreibe(mandant, feld, nummer, wert);
+    else
+        PufferEntferne(mandant, feld, nummer);
+    return ok;
 }
 
-void Voreinstellungen::SpeichereFeld(const std::string& feld, const std::string& wert) {
-    SpeichereFeld(GlobaleDaten::AllgMandant(), feld, 1, wert);
+bool Voreinstellungen::SpeichereFeld(const std::string& feld, const std::string& wert) {
+    return SpeichereFeld(GlobaleDaten::AllgMandant(), feld, 1, wert);
 }
 
-void Voreinstellungen::SpeichereFeld(const std::string& mandant, const std::string& feld, const std::string& wert) {
-    SpeichereFeld(mandant, feld, 1, wert);
+bool Voreinstellungen::SpeichereFeld(const std::string& mandant, const std::string& feld, const std::string& wert) {
+    return SpeichereFeld(mandant, feld, 1, wert);
 }
+
+// --- Cache -------------------------------------------------------------------------------------------
 
 bool Voreinstellungen::PufferLese(const std::string& mandant, const std::string& feld, std::int64_t nummer,
                                   std::string& wert) {
@@ -79,6 +172,14 @@ void Voreinstellungen::PufferSchreibe(const std::string& mandant, const std::str
     VorEinPuffer[PufferSchluessel(feld, nummer)] = wert;
 }
 
+void Voreinstellungen::PufferEntferne(const std::string& mandant, const std::string& feld, std::int64_t nummer) {
+    if (mandant != PufferMandant && mandant != GlobaleDaten::AllgMandant())
+        return;
+    VorEinPuffer.erase(PufferSchluessel(feld, nummer));
+}
+
+// --- Typed helpers -----------------------------------------------------------------------------------
+
 std::int64_t Voreinstellungen::LadeInteger(const std::string& feld, std::int64_t vorgabe) {
     std::string wert;
     if (!LadeFeld(GlobaleDaten::Mandant, feld, wert))
@@ -93,68 +194,35 @@ std::string Voreinstellungen::LadeText(const std::string& feld, const std::strin
     return wert;
 }
 
-// --- Booking, currency and date settings -------------------------------------------------------------
-
-std::int64_t Voreinstellungen::GetWechselMonat() {
-    return LadeInteger("WechselMonat", 0);
-}
-
-void Voreinstellungen::SetWechselMonat(std::int64_t monat) {
-    SpeichereFeld(GlobaleDaten::Mandant, "WechselMonat", StringUtils::IntegerText(monat));
-}
-
-std::int64_t Voreinstellungen::GetKostStellAnzahl() {
-    return LadeInteger("KostStellAnzahl", 3);
-}
-
-void Voreinstellungen::SetKostStellAnzahl(std::int64_t anzahl) {
-    SpeichereFeld(GlobaleDaten::Mandant, "KostStellAnzahl", StringUtils::IntegerText(anzahl));
-}
-
-std::string Voreinstellungen::GetWaehrungTrenn() {
-    return LadeText("WaehrungTrenn", ",");
-}
-
-void Voreinstellungen::SetWaehrungTrenn(const std::string& trenn) {
-    SpeichereFeld(GlobaleDaten::Mandant, "WaehrungTrenn", trenn);
-}
-
-std::string Voreinstellungen::GetWaehrungTausender() {
-    return LadeText("WaehrungTausender", " ");
-}
-
-void Voreinstellungen::SetWaehrungTausender(const std::string& tausender) {
-    SpeichereFeld(GlobaleDaten::Mandant, "WaehrungTausender", tausender);
-}
-
-std::int64_t Voreinstellungen::GetWaehrungNachstellen() {
-    return LadeInteger("WaehrungNachstellen", 2);
-}
-
-void Voreinstellungen::SetWaehrungNachstellen(const std::string& nachstellen) {
-    SpeichereFeld(GlobaleDaten::Mandant, "WaehrungNachstellen", nachstellen);
-}
-
-std::int64_t Voreinstellungen::GetDatumFormat() {
+bool Voreinstellungen::LadeFlag(const std::string& feld, bool vorgabe) {
     std::string wert;
-    if (LadeFeld(GlobaleDaten::Mandant, "DatumFormat", wert))
-        return StringUtils::Val(wert);
-    // The default is fixed for the client from its first use on, so a later change of the language
-    // variant does not turn its dates around.
-    const std::string vorgabe = GlobaleDaten::Variante() == "Deutsch" ? "0" : "2";
-    SpeichereFeld(GlobaleDaten::Mandant, "DatumFormat", vorgabe);
-    return StringUtils::Val(vorgabe);
+    if (!LadeFeld(GlobaleDaten::Mandant, feld, wert))
+        return vorgabe;
+    return wert == "1";
 }
 
-void Voreinstellungen::SetDatumFormat(std::int64_t format) {
-    SpeichereFeld(GlobaleDaten::Mandant, "DatumFormat", StringUtils::IntegerText(format));
+std::int64_t Voreinstellungen::LadeAllgInteger(const std::string& feld, std::int64_t vorgabe) {
+    std::string wert;
+    if (!LadeFeld(feld, wert))
+        return vorgabe;
+    return StringUtils::Val(wert);
 }
 
-std::string Voreinstellungen::GetDatumTrenn() {
-    const auto format = GetDatumFormat();
-    if (format == 0)
-        return ".";
-    if (format >= 1 && format <= 3)
-        return "/";
-    return {};
+bool Voreinstellungen::LadeAllgFlag(const std::string& feld, bool vorgabe) {
+    std::string wert;
+    if (!LadeFeld(feld, wert))
+        return vorgabe;
+    return wert == "1";
+}
+
+bool Voreinstellungen::SpeichereInteger(const std::string& feld, std::int64_t wert) {
+    return SpeichereFeld(GlobaleDaten::Mandant, feld, StringUtils::IntegerText(wert));
+}
+
+bool Voreinstellungen::SetBoolean(const std::string& mandant, const std::string& feld, bool wert) {
+    return SpeichereFeld(mandant, feld, wert ? "1" : "0");
+}
+
+bool Voreinstellungen::SetBoolean(const std::string& feld, std::int64_t nummer, bool wert) {
+    return SpeichereFeld(GlobaleDaten::Mandant, feld, nummer, wert ? "1" : "0");
 }

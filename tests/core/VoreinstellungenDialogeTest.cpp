@@ -9,7 +9,7 @@ class VoreinstellungenDialogeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobaleDaten::Mandant = "Erster";
-        // Until the settings table is read, values live in the cache alone, which takes up the current
+        // Without a database the values live in the cache alone, which takes up the current
         // client at its first read.
         vorEin.GetWechselMonat();
     }
@@ -22,7 +22,7 @@ TEST_F(VoreinstellungenDialogeTest, DefaultsWhenNothingIsStored) {
     EXPECT_TRUE(vorEin.GetWarnMeldung(1));
     EXPECT_EQ(vorEin.GetSpaltenAktiv("Journal"), "");
     EXPECT_TRUE(vorEin.GetStatusButtonAktiv("Change Client"));
-    EXPECT_EQ(vorEin.GetSchriftArtBildschirm(), "");
+    EXPECT_EQ(vorEin.GetSchriftArtBildschirm(), "System");
     EXPECT_EQ(vorEin.GetSchriftGroesseBildschirm(), 0);
     EXPECT_FALSE(vorEin.GetBuchhaltung());
 }

@@ -1,0 +1,71 @@
+// The client registry, the start-up choices of client and user, and the current user's right.
+
+#include "core/Debug.h"
+#include "core/GlobaleDaten.h"
+#include "core/StringUtils.h"
+#include "core/Voreinstellungen.h"
+#include "platform/db/Database.h"
+
+using platform::db::Connection;
+
+bool Voreinstellungen::InsertMandant(const std::string& name) {
+    Connection* db = GlobaleDaten::Datenbank;
+    if (db == nullptr)
+        return false;
+    platform::db::Record row;
+    row.SetText("Mandant", GlobaleDaten::AllgMandant());
+    row.SetText("Feld", "Mandanten");
+    row.SetInteger("Nummer", 1);
+    row.SetText("Wert", name);
+    db->InsertRecord("Voreinstellung", row);
+    const bool fehler = Debug::DBErrorDebug(*db);
+    return db->Commit() && !fehler;
+}
+
+bool Voreinstellungen::DeleteMandant(const std::string& name) {
+    Connection* db = GlobaleDaten::Datenbank;
+    if (db == nullptr)
+        return false;
+    db->Execute("DELETE FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Wert = ? AND Nummer = 1",
+                {GlobaleDaten::AllgMandant(), "Mandanten", name});
+    bool fehler = Debug::DBErrorDebug(*db);
+    db->Execute("DELETE FROM Voreinstellung WHERE Mandant = ?", {name});
+    fehler = Debug::DBErrorDebug(*db) || fehler;
+    return db->Commit() && !fehler;
+}
+
+bool Voreinstellungen::IsMandant(const std::string& name) {
+    Connection* db = GlobaleDaten::Datenbank;
+    if (db == nullptr)
+        return false;
+    auto rs = db->Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Wert = ? AND Nummer = 1",
+                         {GlobaleDaten::AllgMandant(), "Mandanten", name});
+    return rs && rs->RecordCount() > 0;
+}
+
+std::string Voreinstellungen::GetStandardMandant() {
+    std::string wert;
+    if (!LadeFeld("StandardMandant", wert))
+        return {};
+    return wert;
+}
+
+bool Voreinstellungen::SetStandardMandant(const std::string& name) {
+    return SpeichereFeld("StandardMandant", name);
+}
+
+std::int64_t Voreinstellungen::GetStartMandant() {
+    return LadeAllgInteger("StartMandant", 0);
+}
+
+bool Voreinstellungen::SetStartMandant(std::int64_t position) {
+    return SpeichereFeld("StartMandant", StringUtils::IntegerText(position));
+}
+
+std::int64_t Voreinstellungen::GetStartBenutzer() {
+    return LadeAllgInteger("StartBenutzer", 0);
+}
+
+bool Voreinstellungen::SetStartBenutzer(std::int64_t position) {
+    return SpeichereFeld("StartBenutzer", StringUtils::IntegerText(position));
+}

@@ -1,0 +1,148 @@
+// The state of the user interface in the settings: geometry keys per user and screen size, window
+// values with their fallback, their deletion, column flags and their defaults.
+
+#include <gtest/gtest.h>
+
+#include "core/GlobaleDaten.h"
+#include "core/Voreinstellungen.h"
+#include "support/SettingsDatabase.h"
+
+namespace {
+
+using testsupport::SettingsDatabaseTest;
+
+class VoreinstellungenFenster : public SettingsDatabaseTest {
+protected:
+    void SetUp() override {
+        SettingsDatabaseTest::SetUp();
+        Screen(std::pair{800, 600});
+    }
+    void TearDown() override {
+        Voreinstellungen::SetScreenSizeSource({});
+        SettingsDatabaseTest::TearDown();
+    }
+    void Screen(std::optional<std::pair<int, int>> size) {
+        Voreinstellungen::SetScreenSizeSource([size] { return size; });
+    }
+    std::vector<std::int64_t> Geometry(Voreinstellungen& v, const std::string& fenster, bool* found = nullptr) {
+        std::int64_t l = -1, t = -1, w = -1, h = -1;
+        const bool ok = v.GetFensterInfo(fenster, l, t, w, h);
+        if (found)
+            *found = ok;
+        return {l, t, w, h};
+    }
+};
+
+TEST_P(VoreinstellungenFenster, GeometryIsStoredPlainAndPerScreenSize) {
+    EXPECT_TRUE(prefs().SetFensterInfo("Journal", 10, -20, 640, 480));
+    EXPECT_EQ(Rows("Muster", "Win6Journal-800-600"), std::vector<std::string>{"10,-20,640,480"});
+    EXPECT_EQ(Rows("Muster", "Win6Journal"), std::vector<std::string>{"10,-20,640,480"});
+    EXPECT_EQ(Geometry(Fresh(), "Journal"), (std::vector<std::int64_t>{10, -20, 640, 480}));
+    // Another screen size finds the geometry of the last close anywhere.
+    Screen(std::pair{1920, 1080});
+    EXPECT_TRUE(prefs().SetFensterInfo("Journal", 1, 2, 3, 4));
+    Screen(std::pair{800, 600});
+    EXPECT_EQ(Geometry(Fresh(), "Journal"), (std::vector<std::int64_t>{10, -20, 640, 480}));
+    Screen(std::pair{1024, 768});
+    EXPECT_EQ(Geometry(Fresh(), "Journal"), (std::vector<std::int64_t>{1, 2, 3, 4}));
+}
+
+TEST_P(VoreinstellungenFenster, WithoutAScreenBothKeysAreTheSame) {
+    Screen(std::nullopt);
+    EXPECT_TRUE(prefs().SetFensterInfo("Buchen", 5, 6, 7, 8));
+    EXPECT_EQ(Rows("Muster", "Win6Buchen"), std::vector<std::string>{"5,6,7,8"});
+    EXPECT_EQ(Geometry(Fresh(), "Buchen"), (std::vector<std::int64_t>{5, 6, 7, 8}));
+}
+
+TEST_P(VoreinstellungenFenster, AUserFindsTheGenericGeometryUntilTheirOwn) {
+    EXPECT_TRUE(prefs().SetFensterInfo("Journal", 10, 20, 30, 40));
+    prefs().SetBenutzerName("anna");
+    EXPECT_EQ(Geometry(prefs(), "Journal"), (std::vector<std::int64_t>{10, 20, 30, 40}));
+    EXPECT_TRUE(prefs().SetFensterInfo("Journal", 11, 21, 31, 41));
+    EXPECT_EQ(Rows("Muster", "Win6Journal-anna-800-600"), std::vector<std::string>{"11,21,31,41"});
+    EXPECT_EQ(Rows("Muster", "Win6Journal-anna"), std::vector<std::string>{"11,21,31,41"});
+    EXPECT_EQ(Geometry(prefs(), "Journal"), (std::vector<std::int64_t>{11, 21, 31, 41}));
+    prefs().SetBenutzerName("");
+    EXPECT_EQ(Geometry(prefs(), "Journal"), (std::vector<std::int64_t>{10, 20, 30, 40}));
+}
+
+TEST_P(VoreinstellungenFenster, MalformedOrMissingGeometry) {
+    bool found = true;
+    EXPECT_EQ(Geometry(prefs(), "Nie", &found), (std::vector<std::int64_t>{-1, -1, -1, -1}));
+    EXPECT_FALSE(found);
+    Put("Muster", "Win6Kurz", 1, "10,20");
+    EXPECT_EQ(Geometry(Fresh(), "Kurz", &found), (std::vector<std::int64_t>{10, 20, 0, 0}));
+    EXPECT_TRUE(found);
+    Put("Muster", "Win6Krumm", 1, "a,5.7,x9,");
+    EXPECT_EQ(Geometry(Fresh(), "Krumm"), (std::vector<std::int64_t>{0, 5, 0, 0}));
+}
+
+TEST_P(VoreinstellungenFenster, WindowValuesPerUserWithTheGenericAsFallback) {
+    std::string wert = "alt";
+    EXPECT_FALSE(prefs().GetFensterWert("Journal", 3, wert));
+    EXPECT_EQ(wert, "");
+    EXPECT_TRUE(prefs().SetFensterWert("Journal", 3, std::string("allgemein")));
+    EXPECT_EQ(Rows("Muster", "WertJournal", 3), std::vector<std::string>{"allgemein"});
+    prefs().SetBenutzerName("anna");
+    EXPECT_TRUE(prefs().GetFensterWert("Journal", 3, wert));
+    EXPECT_EQ(wert, "allgemein");
+    EXPECT_TRUE(prefs().SetFensterWert("Journal", 3, true));
+    EXPECT_EQ(Rows("Muster", "WertJournal-anna", 3), std::vector<std::string>{"1"});
+    EXPECT_EQ(Rows("Muster", "WertJournal", 3), std::vector<std::string>{"allgemein"});
+    EXPECT_TRUE(prefs().GetFensterWert("Journal", 3, wert));
+    EXPECT_EQ(wert, "1");
+}
+
+TEST_P(VoreinstellungenFenster, DeletedWindowValuesAreGoneForUserAndGeneric) {
+    EXPECT_TRUE(prefs().SetFensterWert("KontenUebersicht", 10, std::string("4000")));
+    prefs().SetBenutzerName("anna");
+    EXPECT_TRUE(prefs().SetFensterWert("KontenUebersicht", 10, std::string("4100")));
+    std::string wert;
+    ASSERT_TRUE(prefs().GetFensterWert("KontenUebersicht", 10, wert));
+    prefs().DeleteFensterWert("KontenUebersicht", 10);
+    EXPECT_FALSE(prefs().GetFensterWert("KontenUebersicht", 10, wert));
+    // The deletion is not committed by itself.
+    EXPECT_TRUE(db().InTransaction());
+    ASSERT_TRUE(db().Commit());
+    EXPECT_TRUE(Rows("Muster", "WertKontenUebersicht", 10).empty());
+    EXPECT_TRUE(Rows("Muster", "WertKontenUebersicht-anna", 10).empty());
+    EXPECT_FALSE(Fresh().GetFensterWert("KontenUebersicht", 10, wert));
+}
+
+TEST_P(VoreinstellungenFenster, ColumnFlags) {
+    struct Case {
+        std::optional<std::string> stored;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {"101", {true, false, true, true, true}},          {"", {true, true, true, true, true}},
+        {"00000000", {false, false, false, false, false}}, {std::nullopt, {true, true, true, true, true}},
+        {"1x0", {true, true, false, true, true}},
+    };
+    for (const auto& c : cases) {
+        std::optional<std::string> row = c.stored;
+        if (row && row->empty())
+            row = "_Leer_";
+        Put("Muster", "JournalSpalten", 1, row);
+        std::vector<bool> shown(5, false);
+        Fresh().GetSpaltenAktiv("Journal", shown);
+        EXPECT_EQ(shown, c.shown) << c.stored.value_or("(none)");
+    }
+}
+
+TEST_P(VoreinstellungenFenster, PersonalAccountListDefault) {
+    for (const bool buchhaltung : {true, false}) {
+        Fresh().SetBuchhaltung(buchhaltung);
+        const std::string flags = prefs().GetSpaltenAktiv("PersKtoListe");
+        ASSERT_EQ(flags.size(), 28u);
+        EXPECT_EQ(flags.substr(0, 12), "111111111111");
+        EXPECT_EQ(flags.substr(12), buchhaltung ? "0000000000000000" : "0000022220222222");
+    }
+    EXPECT_EQ(prefs().GetSpaltenAktivSonder("Journal"), "");
+    EXPECT_TRUE(prefs().SetSpaltenAktiv("PersKtoListe", "10"));
+    EXPECT_EQ(Fresh().GetSpaltenAktiv("PersKtoListe"), "10");
+}
+
+INSTANTIATE_BACKENDS(VoreinstellungenFenster);
+
+} // namespace
