@@ -127,12 +127,12 @@ void CalcBestand(const Seite& s, std::int64_t& bestand, std::int64_t konto, std:
         bestand = Add(bestand, Sub(soll, haben));
 }
 
-// Opening balance of the year plus its movement. The chain starts at the first year of the pass with
-// the start value; every later year starts from the previous year's row.
+// Opening balance of the year plus its movement. The chain starts at its first year with the start
+// value; every later year starts from the previous year's row.
 std::int64_t Berechne(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert,
-                      std::int64_t jahr) {
+                      std::int64_t jahr, std::int64_t kettenAnfang) {
     std::int64_t bestand = 0;
-    if (jahr == AnfangsJahr) {
+    if (jahr == kettenAnfang) {
         bestand = startWert;
     } else {
         auto vorjahr = s.selBestand(konto, jahr - 1);
@@ -143,8 +143,9 @@ std::int64_t Berechne(const Seite& s, std::int64_t konto, std::int64_t kontenArt
     return bestand;
 }
 
-void Create(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr) {
-    const std::int64_t bestand = Berechne(s, konto, kontenArt, startWert, jahr);
+void Create(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr,
+            std::int64_t kettenAnfang) {
+    const std::int64_t bestand = Berechne(s, konto, kontenArt, startWert, jahr, kettenAnfang);
     platform::db::Record r;
     r.SetText("ID", Hilfsroutinen::GetUniqueID());
     r.SetText("Mandant", GlobaleDaten::Mandant);
@@ -156,8 +157,9 @@ void Create(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int
     Debug::DBErrorDebug();
 }
 
-void Update(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr) {
-    const std::int64_t bestand = Berechne(s, konto, kontenArt, startWert, jahr);
+void Update(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr,
+            std::int64_t kettenAnfang) {
+    const std::int64_t bestand = Berechne(s, konto, kontenArt, startWert, jahr, kettenAnfang);
     auto rs = s.selBestand(konto, jahr);
     if (!rs || rs->AtEnd())
         return;
@@ -167,15 +169,15 @@ void Update(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int
 }
 
 bool TestKonto(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr,
-               bool vorjahrNeu) {
+               bool vorjahrNeu, std::int64_t kettenAnfang) {
     auto rs = s.selBestand(konto, jahr);
     if (!rs || rs->AtEnd()) {
-        Create(s, konto, kontenArt, startWert, jahr);
+        Create(s, konto, kontenArt, startWert, jahr, kettenAnfang);
         return true;
     }
     const double stempel = Stempel(rs->StringValue("Aktualisiert"));
     bool neu = false;
-    if (jahr == AnfangsJahr) {
+    if (jahr == kettenAnfang) {
         neu = stempel == 0;
     } else {
         auto vorjahr = s.selBestand(konto, jahr - 1);
@@ -185,17 +187,33 @@ bool TestKonto(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::
         neu = vorjahrNeu || vorStempel > stempel;
     }
     if (neu)
-        Update(s, konto, kontenArt, startWert, jahr);
+        Update(s, konto, kontenArt, startWert, jahr, kettenAnfang);
     return neu;
 }
 
+// First and last year of the account's rows.
+std::optional<std::pair<std::int64_t, std::int64_t>> JahreDerZeilen(const Seite& s, std::int64_t konto) {
+    auto rs =
+        DBInterface::detail::SelectUnscoped(std::string("SELECT MIN(Jahr) AS Erstes, MAX(Jahr) AS Letztes FROM ") +
+                                                s.bestandTabelle + " WHERE Mandant = ? AND Konto = ?",
+                                            {Value(GlobaleDaten::Mandant), Int(konto)});
+    if (!rs || rs->AtEnd() || rs->IsNull("Erstes"))
+        return std::nullopt;
+    return std::pair{rs->Int64Value("Erstes"), rs->Int64Value("Letztes")};
+}
+
 // Every year of the pass's range for one account, then its flag set and its cached sums dropped, since
-// they may rest on the balances just recomputed.
+// they may rest on the balances just recomputed. Rows of years before the range (the journal lost its
+// earliest bookings, by an undo for instance) are checked too, the chain starting at the first of them:
+// an opening balance read from such a row must not keep the removed movements.
 void PruefeKonto(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert,
                  const std::string& id) {
+    std::int64_t von = AnfangsJahr;
+    if (const auto zeilen = JahreDerZeilen(s, konto); zeilen && zeilen->first < von)
+        von = zeilen->first;
     bool neu = false;
-    for (std::int64_t jahr = AnfangsJahr; jahr <= EndeJahr; ++jahr)
-        neu = TestKonto(s, konto, kontenArt, startWert, jahr, neu);
+    for (std::int64_t jahr = von; jahr <= EndeJahr; ++jahr)
+        neu = TestKonto(s, konto, kontenArt, startWert, jahr, neu, von);
     SetzeFlag(s, id, true);
     if (s.commitJeKonto)
         Db().Commit();
@@ -254,8 +272,17 @@ void MacheAktuell(const Seite& s, std::int64_t konto) {
     if (!rs || rs->AtEnd())
         return;
     const KontoDaten k = Lies(s, *rs);
-    if (k.aktuell || !GetAnfangEnde(s))
+    if (k.aktuell)
         return;
+    if (!GetAnfangEnde(s)) {
+        // No movements left at all: the account's rows, where it has some, all carry the start value.
+        const auto zeilen = JahreDerZeilen(s, konto);
+        if (!zeilen)
+            return;
+        AnfangsJahr = zeilen->first;
+        EndeJahr = zeilen->second;
+        KorrigiereEnde();
+    }
     PruefeKonto(s, konto, k.kontenArt, k.startWert, k.id);
 }
 
@@ -337,27 +364,27 @@ void GetAnfangPers(std::int64_t& jahr) {
 
 bool TestKontoSach(std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr,
                    bool vorjahrNeu) {
-    return TestKonto(kSach, konto, kontenArt, startWert, jahr, vorjahrNeu);
+    return TestKonto(kSach, konto, kontenArt, startWert, jahr, vorjahrNeu, AnfangsJahr);
 }
 
 bool TestKontoPers(std::int64_t konto, std::int64_t jahr, bool vorjahrNeu) {
-    return TestKonto(kPers, konto, 0, 0, jahr, vorjahrNeu);
+    return TestKonto(kPers, konto, 0, 0, jahr, vorjahrNeu, AnfangsJahr);
 }
 
 void CreateBestandSach(std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr) {
-    Create(kSach, konto, kontenArt, startWert, jahr);
+    Create(kSach, konto, kontenArt, startWert, jahr, AnfangsJahr);
 }
 
 void UpdateBestandSach(std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr) {
-    Update(kSach, konto, kontenArt, startWert, jahr);
+    Update(kSach, konto, kontenArt, startWert, jahr, AnfangsJahr);
 }
 
 void CreateBestandPers(std::int64_t konto, std::int64_t jahr) {
-    Create(kPers, konto, 0, 0, jahr);
+    Create(kPers, konto, 0, 0, jahr, AnfangsJahr);
 }
 
 void UpdateBestandPers(std::int64_t konto, std::int64_t jahr) {
-    Update(kPers, konto, 0, 0, jahr);
+    Update(kPers, konto, 0, 0, jahr, AnfangsJahr);
 }
 
 void CalcBestandSach(std::int64_t& bestand, std::int64_t konto, std::int64_t kontenArt, std::int64_t jahr) {
