@@ -66,12 +66,12 @@ const std::vector<RefreshZeile>& RefreshTabelle();
 // A row of the three walks over remembered windows.
 struct MerkZeile {
     enum Regel { Familie, Einzel, NurBearbeiter, Buchen, Betraege, NurLoeschen, DruckLayout, NutzerEinheit } regel;
-    const char* liste;         // list or single window name
-    const char* listeKlasse;   //
-    const char* einfuegen;     // editor names and class of a family
-    const char* aendern;       //
-    const char* editorKlasse;  //
-    const char* erstellen;     // the creation dialog's name of rows 7 and 8
+    const char* liste;        // list or single window name
+    const char* listeKlasse;  //
+    const char* einfuegen;    // editor names and class of a family
+    const char* aendern;      //
+    const char* editorKlasse; //
+    const char* erstellen;    // the creation dialog's name of rows 7 and 8
 };
 const std::vector<MerkZeile>& MerkTabelle();
 

@@ -201,7 +201,7 @@ bool LocalSocketListener::Listen(const std::filesystem::path& path) {
         impl_->Fail(ListenFailed);
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (::lstat(address.sun_path, &info) == 0) {
         // Only our own socket file that nobody answers on is ours to remove; anything else at the path
         // (another user's socket, a link, a plain file) stays untouched.

@@ -37,8 +37,8 @@ std::shared_ptr<MenuItem> HauptMenue::Titel(std::string_view name, const std::st
     return item;
 }
 
-std::shared_ptr<MenuItem> HauptMenue::Eintrag(std::string_view parent, std::string_view name,
-                                              const std::string& text, const std::string& shortcut) {
+std::shared_ptr<MenuItem> HauptMenue::Eintrag(std::string_view parent, std::string_view name, const std::string& text,
+                                              const std::string& shortcut) {
     auto item = MenuItem::Create(std::string(name), text, shortcut);
     item->SetAutoEnable(true);
     auto owner = FindItem(parent);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <chrono>
 #include <string>
 
 #include "app/menu/HauptMenue.h"
@@ -11,7 +10,9 @@
 #include "core/GlobaleDaten.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
+#include "platform/Clock.h"
 #include "platform/gui/Window.h"
+#include "ui/dialogs/SpaltenAuswahl.h"
 
 using platform::gui::MenuItem;
 
@@ -27,14 +28,7 @@ std::string Lower(std::string_view text) {
 }
 
 std::int64_t HeuteJahr() {
-    const auto today = std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(
-        std::chrono::current_zone()->to_local(std::chrono::system_clock::now()))};
-    return static_cast<int>(today.year());
-}
-
-std::function<void(const std::string&, const std::string&)>& SpaltenAuswahl() {
-    static std::function<void(const std::string&, const std::string&)> show;
-    return show;
+    return platform::Clock::Now().year;
 }
 
 } // namespace
@@ -270,15 +264,10 @@ void FensterMenueDelete(MenuItem& bar, const std::string& titel) {
 
 // --- Column command ----------------------------------------------------------------------------------
 
-void SetSpaltenAuswahl(std::function<void(const std::string&, const std::string&)> show) {
-    SpaltenAuswahl() = std::move(show);
-}
-
 void SetzeSpalten(const std::string& spaltenTitel, const std::string& fensterName) {
-    if (SpaltenAuswahl())
-        SpaltenAuswahl()(spaltenTitel, fensterName);
-    else
-        Debug::SchreibeDebug("The column chooser is not part of this build; no columns chosen for " + fensterName);
+    SpaltenAuswahl auswahl;
+    auswahl.Setze(spaltenTitel, fensterName);
+    auswahl.ShowModal();
 }
 
 // --- Commands and the program's state ----------------------------------------------------------------

@@ -63,8 +63,7 @@ inline constexpr Text MenWiPlan{"Menue.MenWiPlan", "Business plans..."};
 inline constexpr Text MenBuchungsjahrSperren{"Menue.MenBuchungsjahrSperren", "Block Accounting year..."};
 inline constexpr Text MenBuchungenEntfernen{"Menue.MenBuchungenEntfernen", "Remove entries..."};
 inline constexpr Text MenDauerbuchungenAusfuehren{"Menue.MenDauerbuchungenAusfuehren", "Execute recurring entry"};
-inline constexpr Text MenSollStellungenAusfuehren{"Menue.MenSollStellungenAusfuehren",
-                                                  "Execute debit positions..."};
+inline constexpr Text MenSollStellungenAusfuehren{"Menue.MenSollStellungenAusfuehren", "Execute debit positions..."};
 inline constexpr Text MenPasswort{"Menue.MenPasswort", "Change Password..."};
 inline constexpr Text MenVorEinstellungen{"Menue.MenVorEinstellungen", "Preferences..."};
 inline constexpr Text MenDrucklayout{"Menue.MenDrucklayout", "Print layout..."};
@@ -121,28 +120,28 @@ inline constexpr Text MenUeberVexa{"Menue.MenUeberVexa", "Über ^P..."};
 
 // --- State the rules read ----------------------------------------------------------------------------
 struct MenueZustand {
-    bool modalVorne = false;        // the frontmost window is a dialog
-    std::size_t fensterAnzahl = 1;  // open windows, the status window included
-    bool papierformat = false;      // a page set-up is stored
-    std::int64_t buchungsJahr = 0;  // GlobaleDaten::BuchungsJahr
-    std::int64_t heuteJahr = 0;     // calendar year of today
-    bool widerrufen = false;        // the undo buffer holds entries
-    bool doku = false;              // the user guide is present
-    bool buchhaltung = true;        // bookkeeping mode
-    bool leser = false;             // the user's role is reader
-    bool verwalter = true;          // the user is an administrator
-    std::string benutzerName;       // logged-in user, empty without user management
-    std::int64_t datenbankTyp = 3;  // 3 local file, 4 cubeSQL, 5 PostgreSQL
+    bool modalVorne = false;       // the frontmost window is a dialog
+    std::size_t fensterAnzahl = 1; // open windows, the status window included
+    bool papierformat = false;     // a page set-up is stored
+    std::int64_t buchungsJahr = 0; // GlobaleDaten::BuchungsJahr
+    std::int64_t heuteJahr = 0;    // calendar year of today
+    bool widerrufen = false;       // the undo buffer holds entries
+    bool doku = false;             // the user guide is present
+    bool buchhaltung = true;       // bookkeeping mode
+    bool leser = false;            // the user's role is reader
+    bool verwalter = true;         // the user is an administrator
+    std::string benutzerName;      // logged-in user, empty without user management
+    std::int64_t datenbankTyp = 3; // 3 local file, 4 cubeSQL, 5 PostgreSQL
 };
 
 // The live state of the program. Facts whose owner is not part of the program yet come from the
 // sources below; each source left empty answers its default of a fresh start.
 MenueZustand AktuellerZustand();
 struct Quellen {
-    std::function<bool()> papierformat;   // Voreinstellungen::GetPapierformat not empty
-    std::function<bool()> widerrufen;     // Widerrufen::IsWiderrufen
-    std::function<bool()> leser;          // Voreinstellungen::GetBerechtigungLeser
-    std::function<bool()> verwalter;      // Voreinstellungen::GetVerwalter
+    std::function<bool()> papierformat;        // Voreinstellungen::GetPapierformat not empty
+    std::function<bool()> widerrufen;          // Widerrufen::IsWiderrufen
+    std::function<bool()> leser;               // Voreinstellungen::GetBerechtigungLeser
+    std::function<bool()> verwalter;           // Voreinstellungen::GetVerwalter
     std::function<std::string()> benutzerName; // Voreinstellungen::GetBenutzerName
 };
 Quellen& GetQuellen();
@@ -191,8 +190,6 @@ public:
 // --- Column command ----------------------------------------------------------------------------------
 // Opens the column chooser for a list: its column header text and the window name of its settings.
 void SetzeSpalten(const std::string& spaltenTitel, const std::string& fensterName);
-// Where the column chooser is shown; set by the program once the chooser exists.
-void SetSpaltenAuswahl(std::function<void(const std::string& spaltenTitel, const std::string& fensterName)> show);
 
 // --- Commands and the program's state ----------------------------------------------------------------
 // Whether choosing the item changes stored data, or closes or replaces the database: such commands wait

@@ -49,6 +49,7 @@ struct Application::Impl {
     bool quitting = false;
     bool reporting = false;
     int exitCode = 0;
+    int choicesRunning = 0;
 };
 
 bool Application::InitToolkit(int* argc, char*** argv) {
@@ -109,6 +110,10 @@ bool Application::Quit() {
     if (impl_->loop)
         impl_->loop->quit();
     return true;
+}
+
+int Application::MenuChoicesRunning() const {
+    return impl_->choicesRunning;
 }
 
 bool Application::Quitting() const {
@@ -197,6 +202,13 @@ void Application::ChooseMenuItem(MenuItem& item, Window* window) {
     auto keep = item.shared_from_this();
     if (!window)
         window = Window::FrontWindow();
+    if (!Event_MenuChoiceAllowed(item, window))
+        return;
+    ++impl_->choicesRunning;
+    struct Done {
+        int& running;
+        ~Done() { --running; }
+    } done{impl_->choicesRunning};
     if (item.Command() != MenuItem::EditCommand::None && window) {
         if (auto* focused = window->Impl().FocusedControlImpl(); focused && focused->IsTextEntry()) {
             focused->RunEditCommand(item.Command());

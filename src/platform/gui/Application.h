@@ -56,12 +56,21 @@ public:
     // Routes the choice of an item: the item's own handler, the window's, then the application's.
     // The focused text control performs the edit commands (cut, copy, paste, select all).
     void ChooseMenuItem(MenuItem& item, Window* window = nullptr);
+    // The number of menu choices whose handlers are running now (more than one when a handler let the
+    // event loop run and another choice arrived).
+    int MenuChoicesRunning() const;
 
     // Events.
     virtual void Event_Open() {}
     virtual bool Event_CancelClose() { return false; }
     virtual void Event_Close() {}
     virtual void Event_EnableMenuItems() {}
+    // Asked before a chosen item (by mouse or shortcut) is routed to any handler; false drops the
+    // choice, whatever the item's enabled flag says.
+    virtual bool Event_MenuChoiceAllowed(const MenuItem& item, Window* window) {
+        (void)item, (void)window;
+        return true;
+    }
     // An exception that no handler caught. Return true when handled; otherwise the program writes the
     // message to standard error and ends with exit code 1.
     virtual bool Event_UnhandledException(const std::string& message) {

@@ -45,7 +45,8 @@ namespace platform::gui::detail {
 
 std::string Lower(std::string_view text) {
     // Names are ASCII; a full case fold through GLib keeps non-ASCII names comparable as well.
-    Glib::ustring folded = Glib::ustring(text.data(), text.size()).lowercase();
+    // The ustring constructor with a length counts characters, not bytes; it gets the whole text.
+    Glib::ustring folded = Glib::ustring(std::string(text)).lowercase();
     return folded.raw();
 }
 

@@ -180,6 +180,13 @@ bool WindowImpl::DispatchShortcut(const KeyEvent& key) {
         app->EnableMenuItems(&owner);
     ControlImpl* focused = FocusedControlImpl();
     bool textFocus = focused && focused->IsTextEntry();
+    // The text field's own cut, copy and paste keys stay the field's, whatever the menus enable now.
+    if (textFocus)
+        for (auto& item : candidates)
+            if (item->Command() != MenuItem::EditCommand::None) {
+                focused->RunEditCommand(item->Command());
+                return true;
+            }
     // Two items may share a shortcut; an editing command wins while a text control has the focus,
     // otherwise the item that acts on its own.
     std::shared_ptr<MenuItem> chosen, fallback;

@@ -1,0 +1,320 @@
+#include "app/App.h"
+
+#include <unistd.h>
+
+#include "app/Status.h"
+#include "app/menu/HauptMenue.h"
+#include "app/menu/Menue.h"
+#include "core/DBInterfaceStammdaten.h"
+#include "core/Debug.h"
+#include "core/GlobaleDaten.h"
+#include "core/StringUtils.h"
+#include "core/Voreinstellungen.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Window.h"
+
+namespace {
+App* gApp = nullptr;
+}
+
+App::App() : App(StandardDienste()) {}
+
+App::App(AppDienste dienste) : dienste_(std::move(dienste)) {
+    gApp = this;
+    // The bar exists before the open event, and the handlers are registered under the items' names.
+    SetMenuBar(HauptMenue::Instance());
+    RegistriereBefehle();
+    Debug::SetMessageHook([](const std::string& message) { platform::gui::MsgBox(message); });
+    Debug::SetQuitHook([] {
+        if (auto* app = platform::gui::Application::Instance())
+            app->Quit();
+    });
+}
+
+App::~App() {
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+App* App::Get() {
+    return gApp;
+}
+
+// --- Start-up -------------------------------------------------------------------------------------------
+
+void App::Event_Open() {
+    Initialise();
+}
+
+void App::Initialise() {
+    // A step that ends the program has requested the quit; the sequence stops there.
+    auto beendet = [this] { return Quitting(); };
+    dienste_.initLinuxGTK3();
+    GetPrefOrdner();
+    if (beendet())
+        return;
+    Debug::ErstelleDebug();
+    dienste_.zeigeSplash();
+    dienste_.testeSemaphore();
+    if (beendet())
+        return;
+    GlobaleDaten::ForceQuit = false;
+    GlobaleDaten::SetzeFarben();
+    dienste_.deleteDownload();
+    GlobaleDaten::DokuAvailable = dienste_.getDokuAvailable();
+    Menue::SetMenuOSSpecific();
+    if (dienste_.erstelleVoreinstellungen() || !GlobaleDaten::VorEin) {
+        GlobaleDaten::ForceQuit = true;
+        Quit();
+        return;
+    }
+    if (beendet())
+        return;
+    if (dienste_.linuxDialogeEingestellt())
+        dienste_.linuxDistribution();
+    dienste_.speicherPufferCreate();
+    GetMandant();
+    dienste_.ladeUniqueID();
+    GlobaleDaten::FensterStatusSpeichern = true;
+    dienste_.benutzerZuruecksetzen();
+    if (GlobaleDaten::Mandant.empty() || dienste_.isBenutzerVerwaltung()) {
+        dienste_.schliesseSplash();
+        dienste_.startEingaben();
+        if (beendet())
+            return;
+        dienste_.zeigeSplash();
+    }
+    GlobaleDaten::VorEin->SetBuchhaltung(DBInterface::DBAvailKonten());
+    dienste_.ladeDynBuchTexte();
+    SetzeZeitraum();
+    dienste_.testBestand();
+    if (beendet())
+        return;
+    dienste_.dauerbuchen(false, false);
+    dienste_.sollStellAusfuehren(false, false);
+    dienste_.schliesseSplash();
+    if (dienste_.getFensterMerken())
+        FensterOeffnen();
+    else
+        FensterZuruecksetzen();
+    OeffneInitFenster();
+    Status::Instance().Show();
+    StarteUpdatePruefung();
+}
+
+void App::GetPrefOrdner() {
+    const std::string dateiName = StringUtils::ErsetzeText(GlobaleDaten::PrefDateiName());
+    const auto programmOrdner = platform::Files::ExecutableFolder();
+    const auto neben = programmOrdner / dateiName;
+    if (platform::Files::Exists(neben) && !platform::Files::IsFolder(neben) && platform::Files::IsWritable(neben) &&
+        platform::Files::ReadAll(neben)) {
+        GlobaleDaten::PrefOrdner = programmOrdner;
+        GlobaleDaten::DebugAusgeben = false;
+        return;
+    }
+    GlobaleDaten::DebugAusgeben = true;
+    GlobaleDaten::PrefOrdner = platform::Files::HomeFolder();
+    const auto& home = GlobaleDaten::PrefOrdner;
+    if (platform::Files::IsFolder(home) && platform::Files::IsWritable(home) && ::access(home.c_str(), R_OK) == 0)
+        return;
+    platform::gui::MsgBox(StringUtils::ErsetzeText(ResFehlerPrefSchreibgeschuetzt()));
+    GlobaleDaten::ForceQuit = true;
+    Quit();
+}
+
+void App::GetMandant() {
+    GlobaleDaten::Mandant = dienste_.getStandardMandant();
+    if (!GlobaleDaten::Mandant.empty())
+        return;
+    auto liste = DBInterface::DBSelVoreinstellungMandanten();
+    if (liste && liste->RecordCount() == 1)
+        GlobaleDaten::Mandant = liste->StringValue("Wert");
+}
+
+void App::OeffneInitFenster() {
+    if (!dienste_.getInitFenster())
+        return;
+    AppFenster* liste = FensterTabelle::Instanz("PersKtoAnzeigen");
+    if (liste) {
+        liste->Show();
+        liste->Aktualisiere();
+    }
+    AppFenster* struktur = FensterTabelle::Instanz("Objektstruktur");
+    if (struktur) {
+        struktur->Show();
+        struktur->Aktualisiere();
+    }
+    // Placing the structure beside the list needs both windows' places; windows that are toolkit
+    // windows are moved through the window order.
+    if (liste && struktur) {
+        auto* l = static_cast<const platform::gui::Window*>(liste->Identitaet());
+        for (auto* w : platform::gui::Window::OpenWindows())
+            if (w == struktur->Identitaet() && l)
+                w->Move(l->Left() + 40, l->Top() + 40);
+    }
+    dienste_.setInitFenster(false);
+    Status::Instance().Move(0, 0);
+}
+
+void App::StarteUpdatePruefung() {
+    GlobaleDaten::UpdateManuell = false;
+    if (!dienste_.getAutoUpdate() || !dienste_.getBerechtigungBearbeiter())
+        return;
+    dienste_.starteUpdatePruefung();
+}
+
+void App::Event_OpenDocument(const std::string&) {
+    platform::gui::MsgBox(ResFehlerZuweisung());
+    Quit();
+}
+
+// --- Accounting period ----------------------------------------------------------------------------------
+
+std::int64_t App::BuchungsJahrFuer(std::int64_t jahr, std::int64_t monat, std::int64_t wechselMonat) {
+    return monat <= wechselMonat ? jahr - 1 : jahr;
+}
+
+void App::SetzeZeitraum() {
+    const auto heute = platform::Clock::Now();
+    GlobaleDaten::BuchungsJahr = BuchungsJahrFuer(heute.year, heute.month, dienste_.getWechselMonat());
+}
+
+void App::Zeitraum(std::int64_t schritt) {
+    GlobaleDaten::BuchungsJahr += schritt;
+    if (Status::Exists()) {
+        Status::Instance().Speichere();
+        Status::Instance().Update();
+    }
+    dienste_.widerrufenReset();
+    dienste_.testBestand();
+    Aktualisieren(true, true);
+    if (Status::Exists())
+        Status::Instance().Show();
+}
+
+void App::ZeitraumVor() {
+    Zeitraum(1);
+}
+
+void App::ZeitraumZurueck() {
+    Zeitraum(-1);
+}
+
+// --- Windows --------------------------------------------------------------------------------------------
+
+FensterTabelle::Umgebung App::FensterUmgebung() {
+    FensterTabelle::Umgebung u;
+    u.istOffen = [this](const std::string& n) { return dienste_.istOffen(n); };
+    u.resetOffen = [this](const std::string& n) { dienste_.resetOffen(n); };
+    u.bearbeiter = [this] { return dienste_.getBerechtigungBearbeiter(); };
+    u.fensterAnPosition = [](std::size_t i) -> const void* { return platform::gui::Window::WindowAt(i); };
+    return u;
+}
+
+void App::Aktualisieren(bool mitStamm, bool auchVorne) {
+    FensterTabelle::Aktualisieren(FensterUmgebung(), mitStamm, auchVorne);
+}
+
+void App::FensterOeffnen() {
+    FensterTabelle::FensterOeffnen(FensterUmgebung());
+}
+
+void App::FensterSchliessen() {
+    FensterTabelle::FensterSchliessen(FensterUmgebung());
+}
+
+void App::FensterZuruecksetzen() {
+    FensterTabelle::FensterZuruecksetzen(FensterUmgebung());
+}
+
+// --- Menu enabling and the guard of commands ------------------------------------------------------------
+
+void App::Event_EnableMenuItems() {
+    if (GlobaleDaten::VorEin)
+        Menue::AdjustMenu();
+}
+
+bool App::LangerLauf() const {
+    return dienste_.langerLauf && dienste_.langerLauf();
+}
+
+bool App::BefehlErlaubt(const std::string& itemName) const {
+    // A command started while another runs (from the event loop a long pass yields to) would work on
+    // half-done state; so would one started behind a dialog that waits for its answer.
+    if (befehlTiefe_ > 0 || MenuChoicesRunning() > 0)
+        return false;
+    if (auto* vorne = platform::gui::Window::FrontWindow(); vorne && vorne->IsModalKind())
+        return false;
+    if (LangerLauf() && Menue::AendertDaten(itemName))
+        return false;
+    return true;
+}
+
+bool App::Event_MenuChoiceAllowed(const platform::gui::MenuItem& item, platform::gui::Window*) {
+    if (BefehlErlaubt(item.Name()))
+        return true;
+    Debug::SchreibeDebug("The command " + item.Name() + " was not run: another command or a dialog is under way");
+    return false;
+}
+
+bool App::Befehl(const std::string& itemName) {
+    if (!BefehlErlaubt(itemName)) {
+        Debug::SchreibeDebug("The command " + itemName + " was not run: another command or a dialog is under way");
+        return false;
+    }
+    ++befehlTiefe_;
+    struct Ende {
+        int& tiefe;
+        ~Ende() { --tiefe; }
+    } ende{befehlTiefe_};
+    return RunMenuHandler(itemName);
+}
+
+// --- Quit and unhandled errors --------------------------------------------------------------------------
+
+bool App::_AblageBeenden_Action() {
+    GlobaleDaten::FensterStatusSpeichern = false;
+    Quit();
+    return false;
+}
+
+bool App::Event_CancelClose() {
+    if (!GlobaleDaten::ForceQuit) {
+        if (GlobaleDaten::Datenbank)
+            dienste_.autoDatensicherung();
+        dienste_.schreibeSemaphore();
+        GlobaleDaten::FensterStatusSpeichern = false;
+        if (GlobaleDaten::Datenbank) {
+            FensterSchliessen();
+            dienste_.speichereUniqueID();
+            dienste_.speichereDynBuchTexte();
+            dienste_.speichern();
+            dienste_.schliesseDatenbank();
+        }
+    }
+    return false;
+}
+
+std::string App::FehlerMeldung(const std::string& message) {
+    return StringUtils::ErsetzeText(ResFehlerException(), message.empty() ? "unbekannter Fehler" : message);
+}
+
+bool App::Event_UnhandledException(const std::string& message) {
+    // What the failed operation had written is undone first, so that the commit below stores only the
+    // counter and the texts and never half an operation.
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Rollback();
+    if (GlobaleDaten::VorEin) {
+        dienste_.speichereUniqueID();
+        dienste_.speichereDynBuchTexte();
+    }
+    if (GlobaleDaten::Datenbank)
+        dienste_.schliesseDatenbank();
+    platform::gui::MsgBox(FehlerMeldung(message));
+    Quit();
+    // Handled: the ordinary quit has been requested and runs its course.
+    return true;
+}
