@@ -601,7 +601,9 @@ PushButton* Window::CancelButton() const {
 std::vector<Window*> Window::OpenWindows() {
     std::vector<Window*> result = detail::WindowList();
     auto rank = [](Window* w) {
-        if (w->impl_->modalLoop && w->impl_->modalLoop->is_running())
+        // Windows that hold the input of the others (shown modally, or blocking the others while work
+        // goes on behind) stand in front.
+        if ((w->impl_->modalLoop && w->impl_->modalLoop->is_running()) || w->impl_->get_modal())
             return 0;
         if (w->impl_->kind == Kind::Floating)
             return 1;

@@ -133,8 +133,8 @@ public:
         return false;
     }
 
-    // The open windows, front to back: modal dialogs first, then floating windows, then the others
-    // in the order they were last activated.
+    // The open windows, front to back: windows that hold the others' input (modal dialogs) first, then
+    // floating windows, then the others in the order they were last activated.
     static std::size_t WindowCount();
     static Window* WindowAt(std::size_t index);
     static Window* FrontWindow();
