@@ -8,6 +8,7 @@
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "core/Voreinstellungen.h"
 #include "platform/LocalizedText.h"
 
 namespace DBSchema {
@@ -1022,8 +1023,10 @@ bool DBAnlegen(Connection& db, bool standardMandant, bool einstellungenSpeichern
         VorgabeInit(db, GlobaleDaten::ResStandardMandant());
     Hilfsroutinen::SetDBSchema(db);
     Hilfsroutinen::SetDBVersion(db);
-    // Rewriting the preference file is the preferences object's; it has no such operation yet.
-    (void)einstellungenSpeichern;
+    // The preference file names the new database; while the chooser runs at start-up there is no
+    // preferences object yet, and the file is written at the quit.
+    if (einstellungenSpeichern && GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->Speichern();
     return true;
 }
 
@@ -1035,13 +1038,16 @@ bool DBAnlegen(const std::string& datei, bool standardMandant, bool einstellunge
     p.path = datei;
     if (!db.Connect(p))
         return false;
-    const bool ok = DBAnlegen(db, standardMandant, einstellungenSpeichern, kind);
+    const bool ok = DBAnlegen(db, standardMandant, false, kind);
     db.Commit();
     db.Close();
     if (!ok)
         return false;
-    if (einstellungenSpeichern)
+    if (einstellungenSpeichern) {
         GlobaleDaten::DatenbankPfad = std::filesystem::absolute(datei, ec).string();
+        if (GlobaleDaten::VorEin)
+            GlobaleDaten::VorEin->Speichern();
+    }
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <iostream>
 #include <system_error>
 
 #include "core/DBAktualisieren.h"
@@ -18,6 +17,7 @@
 #include "core/OpenDatabase.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
+#include "core/WaehleDB.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 
@@ -44,7 +44,7 @@ void ZeigeMeldung(const std::string& meldung) {
     if (MessageHook())
         MessageHook()(meldung);
     else
-        std::cerr << meldung << std::endl;
+        WaehleDB::ZeigeMeldung(meldung);
 }
 
 // --- Byte layout of the file -------------------------------------------------------------------------
@@ -288,7 +288,7 @@ void Voreinstellungen::OeffneDBServer(std::int64_t typ) {
 }
 
 void Voreinstellungen::ZeigeWaehleDB() {
-    const bool beenden = Chooser() ? Chooser()() : true;
+    const bool beenden = Chooser() ? Chooser()() : WaehleDB::Zeigen();
     if (beenden) {
         ProgBeendenGewaehlt = true;
         GlobaleDaten::ForceQuit = true;

@@ -7,9 +7,11 @@
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
 #include "platform/db/Database.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/Screen.h"
 #include "platform/gui/TextField.h"
 
 namespace {
@@ -60,8 +62,13 @@ void Voreinstellungen::SetScreenSizeSource(std::function<std::optional<std::pair
 
 std::string Voreinstellungen::ErgaenzeScreenSize() {
     std::optional<std::pair<int, int>> groesse;
-    if (ScreenSizeSource())
+    if (ScreenSizeSource()) {
         groesse = ScreenSizeSource()();
+    } else if (platform::gui::Application::ToolkitReady() && platform::gui::Screen::Count() > 0) {
+        // The usable area of the main screen: panels and docks take the rest.
+        const auto bereich = platform::gui::Screen::AvailableBounds(0);
+        groesse = std::pair{bereich.width, bereich.height};
+    }
     if (!groesse)
         return {};
     return "-" + StringUtils::IntegerText(groesse->first) + "-" + StringUtils::IntegerText(groesse->second);

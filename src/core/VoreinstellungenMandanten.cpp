@@ -1,5 +1,6 @@
 // The client registry, the start-up choices of client and user, and the current user's right.
 
+#include "core/DBInterfaceStammdaten.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/StringUtils.h"
@@ -68,4 +69,23 @@ std::int64_t Voreinstellungen::GetStartBenutzer() {
 
 bool Voreinstellungen::SetStartBenutzer(std::int64_t position) {
     return SpeichereFeld("StartBenutzer", StringUtils::IntegerText(position));
+}
+void Voreinstellungen::SetBerechtigung() {
+    // A lookup that cannot be made must not open the client to changes: without an answer the user
+    // gets no right at all.
+    Berechtigung = 1;
+    if (GlobaleDaten::Datenbank == nullptr)
+        return;
+    auto benutzer = DBInterface::DBSelBenutzerName(BenutzerName);
+    if (!benutzer)
+        return;
+    std::string benutzerID;
+    if (benutzer->RecordCount() > 0)
+        benutzerID = benutzer->StringValue("BenutzerID");
+    benutzer->Close();
+    auto rechte = DBInterface::DBSelRechteBenIDMandant(benutzerID, GlobaleDaten::Mandant);
+    if (!rechte)
+        return;
+    // A user without a rights row for the client may do everything in it.
+    Berechtigung = rechte->RecordCount() > 0 ? rechte->Int64Value("Berechtigung") : 3;
 }

@@ -236,6 +236,18 @@ TEST_F(PrefDateiTest, AFolderThatCannotTakeTheFileWritesNothing) {
     EXPECT_FALSE(Voreinstellungen().Speichern());
 }
 
+TEST_F(PrefDateiTest, ANewDatabaseReachesTheFileWhenThePreferencesExist) {
+    SetGlobals({3, "/alt.rsd", "", "", 0, "", ""});
+    ASSERT_TRUE(DBSchema::DBAnlegen(dir.File("Ohne.rsd"), true, true));
+    EXPECT_FALSE(fs::exists(PrefFile())) << "no preferences object, no file";
+    const auto previous = GlobaleDaten::VorEin;
+    GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
+    ASSERT_TRUE(DBSchema::DBAnlegen(dir.File("Neu.rsd"), true, true));
+    GlobaleDaten::VorEin = previous;
+    SetGlobals({3, dir.File("Neu.rsd"), "", "", 0, "", ""});
+    EXPECT_EQ(ReadFile(), Voreinstellungen::PrefDateiBytes());
+}
+
 // --- Start-up --------------------------------------------------------------------------------------
 
 TEST_F(PrefDateiTest, AMissingFileLeadsWithoutMessageToTheChooser) {

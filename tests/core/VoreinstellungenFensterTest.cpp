@@ -146,3 +146,82 @@ TEST_P(VoreinstellungenFenster, PersonalAccountListDefault) {
 INSTANTIATE_BACKENDS(VoreinstellungenFenster);
 
 } // namespace
+
+// --- The control forms of the window values, under the virtual display --------------------------------
+
+#include "platform/gui/CheckBox.h"
+#include "platform/gui/ListBox.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/Simulate.h"
+#include "platform/gui/TextField.h"
+#include "platform/gui/Window.h"
+#include "support/TestEnv.h"
+#include "support/TestPreferences.h"
+
+namespace {
+
+class FensterWertControls : public ::testing::Test {
+protected:
+    void SetUp() override { RequireDisplay(); }
+};
+
+TEST_F(FensterWertControls, ControlsTakeTheStoredValueOrTheirDefault) {
+    TestPreferences prefs;
+    platform::gui::Window fenster;
+    auto& feld = fenster.Add<platform::gui::TextField>("Feld", {10, 10, 100, 22});
+    auto& menue = fenster.Add<platform::gui::PopupMenu>("Menue", {10, 40, 100, 22});
+    for (const char* zeile : {"a", "b", "c"})
+        menue.AddRow(zeile);
+    auto& box = fenster.Add<platform::gui::CheckBox>("Box", {10, 70, 100, 22});
+
+    feld.SetText("bleibt");
+    prefs->GetFensterWert("Test", 1, feld);
+    EXPECT_EQ(feld.Text(), "bleibt") << "nothing stored: the field keeps its text";
+    prefs->SetFensterWert("Test", 1, std::string("gespeichert"));
+    prefs->GetFensterWert("Test", 1, feld);
+    EXPECT_EQ(feld.Text(), "gespeichert");
+
+    struct MenuCase {
+        std::optional<std::string> stored;
+        int index;
+    };
+    std::int64_t n = 10;
+    for (const MenuCase& c : {MenuCase{std::nullopt, 1}, MenuCase{"2", 2}, MenuCase{"abc", 0}}) {
+        if (c.stored)
+            prefs->SetFensterWert("Test", n, *c.stored);
+        prefs->GetFensterWert("Test", n++, menue, 1);
+        EXPECT_EQ(menue.ListIndex(), c.index) << c.stored.value_or("(none)");
+    }
+
+    struct BoxCase {
+        std::optional<std::string> stored;
+        bool vorgabe, value;
+    };
+    for (const BoxCase& c : {BoxCase{std::nullopt, true, true}, BoxCase{"1", false, true}, BoxCase{"0", true, false},
+                             BoxCase{"", true, false}}) {
+        if (c.stored)
+            prefs->SetFensterWert("Test", n, *c.stored);
+        prefs->GetFensterWert("Test", n++, box, c.vorgabe);
+        EXPECT_EQ(box.Value(), c.value) << c.stored.value_or("(none)");
+    }
+}
+
+TEST_F(FensterWertControls, ColumnWidthsAsLaidOut) {
+    TestPreferences prefs;
+    platform::gui::Window fenster(platform::gui::Window::Kind::Document, 500, 300);
+    auto& liste = fenster.Add<platform::gui::ListBox>("Liste", {10, 10, 420, 200});
+    liste.SetColumnCount(3);
+    liste.SetColumnWidths("120,80,*");
+    fenster.Show();
+    platform::gui::Simulate::Settle();
+    // The widths as laid out: the last column takes the rest of the list.
+    const std::string erwartet = "120,80," + std::to_string(liste.ColumnWidthActual(2));
+    ASSERT_GT(liste.ColumnWidthActual(2), 100);
+    EXPECT_TRUE(prefs->SetListenSpalten("Journal", 1, liste));
+    std::string wert;
+    ASSERT_TRUE(prefs->GetFensterWert("Journal", 1, wert));
+    EXPECT_EQ(wert, erwartet);
+    fenster.Close();
+}
+
+} // namespace
