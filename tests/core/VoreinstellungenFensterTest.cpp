@@ -5,7 +5,16 @@
 
 #include "core/GlobaleDaten.h"
 #include "core/Voreinstellungen.h"
+#include "platform/gui/CheckBox.h"
+#include "platform/gui/ListBox.h"
+#include "platform/gui/PopupMenu.h"
+#include "platform/gui/Screen.h"
+#include "platform/gui/Simulate.h"
+#include "platform/gui/TextField.h"
+#include "platform/gui/Window.h"
 #include "support/SettingsDatabase.h"
+#include "support/TestEnv.h"
+#include "support/TestPreferences.h"
 
 namespace {
 
@@ -52,6 +61,16 @@ TEST_P(VoreinstellungenFenster, WithoutAScreenBothKeysAreTheSame) {
     EXPECT_TRUE(prefs().SetFensterInfo("Buchen", 5, 6, 7, 8));
     EXPECT_EQ(Rows("Muster", "Win6Buchen"), std::vector<std::string>{"5,6,7,8"});
     EXPECT_EQ(Geometry(Fresh(), "Buchen"), (std::vector<std::int64_t>{5, 6, 7, 8}));
+}
+
+TEST_P(VoreinstellungenFenster, TheSuffixIsTheMainScreensUsableSize) {
+    RequireDisplay();
+    Voreinstellungen::SetScreenSizeSource({});
+    ASSERT_GT(platform::gui::Screen::Count(), 0);
+    const auto bereich = platform::gui::Screen::AvailableBounds(0);
+    EXPECT_TRUE(prefs().SetFensterInfo("Journal", 1, 2, 3, 4));
+    EXPECT_EQ(Rows("Muster", "Win6Journal-" + std::to_string(bereich.width) + "-" + std::to_string(bereich.height)),
+              std::vector<std::string>{"1,2,3,4"});
 }
 
 TEST_P(VoreinstellungenFenster, AUserFindsTheGenericGeometryUntilTheirOwn) {
@@ -148,15 +167,6 @@ INSTANTIATE_BACKENDS(VoreinstellungenFenster);
 } // namespace
 
 // --- The control forms of the window values, under the virtual display --------------------------------
-
-#include "platform/gui/CheckBox.h"
-#include "platform/gui/ListBox.h"
-#include "platform/gui/PopupMenu.h"
-#include "platform/gui/Simulate.h"
-#include "platform/gui/TextField.h"
-#include "platform/gui/Window.h"
-#include "support/TestEnv.h"
-#include "support/TestPreferences.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh preferences object for one test, set as GlobaleDaten::VorEin for the client "Test", and the
-// previous global state restored afterwards. Its settings live in the object's cache only, so nothing
-// reaches a database or the user's home.
+// previous global state restored afterwards. While no connection is set (GlobaleDaten::Datenbank) its
+// settings live in the object's cache only, so nothing reaches a database or the user's home; with a
+// test's connection set they go to that database's table Voreinstellung.
 
 #include <cstdint>
 #include <memory>
