@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/Utf8.h"
+
 namespace platform {
 
 namespace {
@@ -21,24 +23,6 @@ char32_t Cp1252(unsigned char b) {
     if (b >= 0x80 && b < 0xA0)
         return kCp1252High[b - 0x80];
     return b;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Length of a valid UTF-8 sequence at text[i], 0 when none starts there.
@@ -435,11 +419,7 @@ private:
         AddChar(unit);
     }
 
-    void AddChar(char32_t cp) {
-        std::string s;
-        AppendUtf8(s, cp);
-        AddBytes(s);
-    }
+    void AddChar(char32_t cp) { AddBytes(Utf8::FromCodePoint(cp)); }
 
     void AddBytes(std::string_view bytes) {
         ReaderState& s = Top();
