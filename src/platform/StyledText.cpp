@@ -27,44 +27,7 @@ char32_t Cp1252(unsigned char b) {
 
 // Length of a valid UTF-8 sequence at text[i], 0 when none starts there.
 std::size_t ValidSequence(std::string_view text, std::size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t n = 0;
-    char32_t cp = 0;
-    if (b < 0x80)
-        return 1;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-        cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        cp = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + n > text.size())
-        return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return n;
-}
-
-char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t n) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (n == 1)
-        return b;
-    char32_t cp = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-    for (std::size_t k = 1; k < n; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    return cp;
+    return Utf8::DecodeAt(text, i).length;
 }
 
 std::int64_t CharCount(std::string_view text) {
@@ -103,15 +66,9 @@ public:
     }
     void Text(std::string_view text) {
         for (std::size_t i = 0; i < text.size();) {
-            std::size_t len = ValidSequence(text, i);
-            char32_t cp;
-            if (len == 0) {
-                cp = Cp1252(static_cast<unsigned char>(text[i]));
-                len = 1;
-            } else {
-                cp = DecodeAt(text, i, len);
-            }
-            i += len;
+            const auto decoded = Utf8::DecodeAt(text, i);
+            const char32_t cp = decoded.length == 0 ? Cp1252(static_cast<unsigned char>(text[i])) : decoded.codePoint;
+            i += decoded.length == 0 ? 1 : decoded.length;
             if (cp == '\n') {
                 Control("\\par");
             } else if (cp == '\t') {

@@ -25,6 +25,15 @@ std::string FromCodePoint(char32_t codePoint);
 // The code point of a one-character text; 0xFFFFFFFF for anything else.
 char32_t CodePoint(std::string_view character);
 
+// The well-formed sequence at byte position pos (within the text) and its code point. Stricter than the
+// counting above: overlong forms, surrogates and code points beyond U+10FFFF start no sequence here, so
+// readers that must re-encode a character get only real ones. length is 0 where no sequence starts.
+struct Decoded {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+Decoded DecodeAt(std::string_view text, std::size_t pos);
+
 // Letter case folded by Unicode's rules, one character at a time, so that positions stay comparable.
 std::string FoldCase(std::string_view character);
 

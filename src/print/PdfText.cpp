@@ -19,44 +19,13 @@ constexpr char32_t kReplacement = 0xFFFD;
 } // namespace
 
 char32_t Next(std::string_view text, std::size_t& pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(pos);
-    if (first < 0x80) {
-        ++pos;
-        return first;
-    }
-    int length = 0;
-    char32_t c = 0;
-    if ((first & 0xE0) == 0xC0) {
-        length = 2;
-        c = first & 0x1F;
-    } else if ((first & 0xF0) == 0xE0) {
-        length = 3;
-        c = first & 0x0F;
-    } else if ((first & 0xF8) == 0xF0) {
-        length = 4;
-        c = first & 0x07;
-    }
-    if (length == 0 || pos + length > text.size()) {
+    const auto decoded = platform::Utf8::DecodeAt(text, pos);
+    if (decoded.length == 0) {
         ++pos;
         return kReplacement;
     }
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(pos + i);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    // Overlong forms and surrogates are not valid UTF-8; such bytes are taken one by one.
-    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kMinimum[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += length;
-    return c;
+    pos += decoded.length;
+    return decoded.codePoint;
 }
 
 std::u32string Decode(std::string_view text) {

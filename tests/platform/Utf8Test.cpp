@@ -30,3 +30,33 @@ TEST(Utf8, LetterCase) {
     EXPECT_EQ(ReplaceAll("a.b.c", ".", ""), "abc");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 }
+
+TEST(Utf8, DecodeAtTakesOnlyWellFormedSequences) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t pos;
+        char32_t codePoint;
+        std::size_t length;
+    } cases[] = {
+        {"ascii", "ab", 1, U'b', 1},
+        {"two bytes", "xß", 1, 0xDF, 2},
+        {"three bytes", "€", 0, 0x20AC, 3},
+        {"four bytes", "\xF0\x9F\x98\x80", 0, 0x1F600, 4},
+        {"highest code point", "\xF4\x8F\xBF\xBF", 0, 0x10FFFF, 4},
+        {"stray continuation", "\x80", 0, 0, 0},
+        {"overlong two bytes", "\xC0\xAF", 0, 0, 0},
+        {"overlong three bytes", "\xE0\x80\xAF", 0, 0, 0},
+        {"overlong four bytes", "\xF0\x80\x80\xAF", 0, 0, 0},
+        {"surrogate", "\xED\xA0\x80", 0, 0, 0},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", 0, 0, 0},
+        {"cut at the end", "\xE2\x82", 0, 0, 0},
+        {"broken continuation", "\xE2\x28\xAC", 0, 0, 0},
+        {"Windows-1252 byte", "\x80\x9F", 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto d = DecodeAt(c.text, c.pos);
+        EXPECT_EQ(d.codePoint, c.codePoint) << c.name;
+        EXPECT_EQ(d.length, c.length) << c.name;
+    }
+}
