@@ -7,7 +7,7 @@
 #include <set>
 #include <sys/stat.h>
 
-#include "support/TestEnv.h"
+#include "support/TempDir.h"
 
 namespace Files = platform::Files;
 using namespace std::chrono_literals;
@@ -16,7 +16,7 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    testenv::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_F(FilesTest, UniqueTemporaryFilesAreDistinctAndExist) {
@@ -78,7 +78,7 @@ TEST_F(FilesTest, WritableTests) {
     EXPECT_TRUE(Files::IsWritable(file)); // not there yet, but its folder is writable
     ASSERT_TRUE(Files::WriteAll(file, "x"));
     EXPECT_TRUE(Files::IsWritable(file));
-    EXPECT_TRUE(Files::IsWritable(dir.Path()));
+    EXPECT_TRUE(Files::IsWritable(dir.path()));
     EXPECT_FALSE(Files::IsWritable(dir / "no-folder" / "f"));
     if (geteuid() != 0) { // the administrator may write anything
         ::chmod(file.c_str(), 0444);
@@ -108,7 +108,7 @@ TEST_F(FilesTest, ShellPathsResolve) {
 TEST_F(FilesTest, ListFolderIsSortedByName) {
     for (auto name : {"c", "a", "b"})
         ASSERT_TRUE(Files::WriteAll(dir / name, ""));
-    auto items = Files::ListFolder(dir.Path());
+    auto items = Files::ListFolder(dir.path());
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].filename(), "a");
     EXPECT_EQ(items[2].filename(), "c");

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/Files.h"
-#include "support/TestEnv.h"
+#include "support/TempDir.h"
 
 using namespace std::chrono_literals;
 namespace Shell = platform::Shell;
@@ -45,7 +45,7 @@ TEST(ShellTest, InputIsPassedOnStandardInput) {
 }
 
 TEST(ShellTest, TimeOutKillsTheProgramAndWhatItStarted) {
-    testenv::TempDir dir;
+    testsupport::TempDir dir;
     auto marker = dir / "still-running";
     auto start = std::chrono::steady_clock::now();
     // The shell starts a child that would write the marker after two seconds.

@@ -272,7 +272,7 @@ TEST(fpdfAssemblyTest, CatalogFollowsTheDisplayModes) {
 
 TEST(fpdfAssemblyTest, OutputWritesTheFileAndAsksForItToBeOpened) {
     PdfMessageRecorder recorder;
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     const auto path = folder / "list.pdf";
     {
         std::ofstream old(path);
@@ -292,9 +292,9 @@ TEST(fpdfAssemblyTest, OutputWritesTheFileAndAsksForItToBeOpened) {
 
 TEST(fpdfAssemblyTest, OutputWithoutANameWritesDocPdf) {
     PdfMessageRecorder recorder;
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
+    std::filesystem::current_path(folder.path());
     PdfTestDocument doc;
     doc.Output("", "S");
     std::filesystem::current_path(previous);
@@ -304,7 +304,7 @@ TEST(fpdfAssemblyTest, OutputWithoutANameWritesDocPdf) {
 
 TEST(fpdfAssemblyTest, OutputToMemoryOrAnUnknownDestinationWritesNoFile) {
     PdfMessageRecorder recorder;
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     PdfTestDocument memory;
     memory.Output((folder / "memory.pdf").string(), "S");
     EXPECT_EQ(memory.state, 3);
@@ -312,7 +312,7 @@ TEST(fpdfAssemblyTest, OutputToMemoryOrAnUnknownDestinationWritesNoFile) {
     PdfTestDocument unknown;
     unknown.Output((folder / "unknown.pdf").string(), "X");
     EXPECT_EQ(recorder.messages, std::vector<std::string>{"Incorrect output destination: X"});
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     EXPECT_TRUE(recorder.opened.empty());
     // Still assembled: a valid destination afterwards writes it.
     unknown.Output((folder / "unknown.pdf").string(), "F");
@@ -323,11 +323,11 @@ TEST(fpdfAssemblyTest, AFileThatCannotBeWrittenIsReported) {
     const std::string message = "Write protected or open by another program\n\nBecause of this, it is not possible "
                                 "to write the file. Please select another one folder, remove the protection or "
                                 "close the file in the other program.";
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     {
         PdfMessageRecorder recorder;
         PdfTestDocument doc;
-        doc.Output(folder.Path().string(), "F");
+        doc.Output(folder.path().string(), "F");
         EXPECT_EQ(recorder.messages, std::vector<std::string>{message});
         EXPECT_TRUE(recorder.opened.empty());
     }
@@ -394,7 +394,7 @@ TEST(fpdfAssemblyTest, WrittenDocumentsPassQpdfAndGiveBackTheirTexts) {
     REQUIRE_PDF_TOOL("pdftotext");
     REQUIRE_PDF_TOOL("pdffonts");
     PdfMessageRecorder recorder;
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     for (bool compress : {false, true}) {
         const auto path = folder / (compress ? "compressed.pdf" : "plain.pdf");
         WriteListDocument(path, compress);

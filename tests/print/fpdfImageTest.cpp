@@ -96,7 +96,7 @@ protected:
         return path;
     }
 
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     PdfMessageRecorder recorder;
 };
 

@@ -43,7 +43,7 @@ TEST(vuduTest, AFullPagePictureSpansThePageWidth) {
 
 TEST(vuduTest, EveryPlacementAddsAnImageWithTheContentOfThatMoment) {
     PdfMessageRecorder recorder;
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     PdfTestDocument doc;
     doc.AddPage();
     const auto path = folder / "photo.jpg";
@@ -117,7 +117,7 @@ TEST(vuduTest, PageImagesPassQpdf) {
     REQUIRE_PDF_TOOL("qpdf");
     REQUIRE_PDF_TOOL("pdfimages");
     PdfMessageRecorder recorder;
-    PdfTools::TempFolder folder;
+    testsupport::TempDir folder;
     PdfTestDocument doc;
     for (int page = 0; page < 2; ++page) {
         doc.AddPage();

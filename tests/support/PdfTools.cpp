@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -62,11 +61,6 @@ bool Available(const std::string& program) {
         start = end + 1;
     }
     return false;
-}
-
-bool InCI() {
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
 }
 
 Result Check(const std::filesystem::path& pdf) {
@@ -162,23 +156,6 @@ std::string Inflate(const std::string& data) {
     }
     inflateEnd(&z);
     return code == Z_STREAM_END ? result : "<inflate failed>";
-}
-
-TempFolder::TempFolder() {
-    const char* base = std::getenv("LINVEXA_TEST_TMP");
-    const std::filesystem::path root = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    std::random_device random;
-    for (;;) {
-        path_ = root / ("pdf-" + std::to_string(getpid()) + "-" + std::to_string(random()));
-        if (std::filesystem::create_directories(path_)) {
-            break;
-        }
-    }
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 } // namespace PdfTools

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace PdfTools {
 
 struct Result {
@@ -16,7 +18,6 @@ struct Result {
 Result Run(const std::string& program, std::initializer_list<std::string> arguments);
 
 bool Available(const std::string& program);
-bool InCI();
 
 // qpdf --check; the result's output says what is wrong.
 Result Check(const std::filesystem::path& pdf);
@@ -39,27 +40,13 @@ std::string ObjectOf(const std::string& file, int object);
 // zlib-decoded bytes.
 std::string Inflate(const std::string& data);
 
-// A folder of its own below the test run's temporary folder, removed again at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
 } // namespace PdfTools
 
 // Skips the test when a program is missing, or fails it under CI.
 #define REQUIRE_PDF_TOOL(program)                                                                                      \
     do {                                                                                                               \
         if (!PdfTools::Available(program)) {                                                                           \
-            if (PdfTools::InCI()) {                                                                                    \
+            if (::testsupport::InCI()) {                                                                               \
                 FAIL() << program << " is not installed";                                                              \
             }                                                                                                          \
             GTEST_SKIP() << program << " is not installed";                                                            \

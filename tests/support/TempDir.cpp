@@ -7,21 +7,24 @@
 
 namespace testsupport {
 
-TempDir::TempDir() {
+std::filesystem::path TestTempRoot() {
     const char* base = std::getenv("LINVEXA_TEST_TMP");
-    const std::filesystem::path root =
-        base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+    return base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+}
+
+std::filesystem::path NewTempFolder(const std::string& prefix) {
+    const auto root = TestTempRoot();
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = root / ("t" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        auto candidate = root / (prefix + std::to_string(getpid()) + "-" + std::to_string(rd()));
         std::error_code ec;
-        if (std::filesystem::create_directories(candidate, ec)) {
-            path_ = candidate;
-            return;
-        }
+        if (std::filesystem::create_directories(candidate, ec))
+            return candidate;
     }
     throw std::runtime_error("no temporary folder for the test");
 }
+
+TempDir::TempDir() : path_(NewTempFolder("t")) {}
 
 TempDir::~TempDir() {
     std::error_code ec;

@@ -4,8 +4,13 @@
 
 namespace testsupport {
 
-// A folder of its own for one test, removed again when the test ends. It lies under the folder the
-// test harness made (LINVEXA_TEST_TMP) or the system's temporary folder, never in the user's home.
+// The folder the test harness made for the run (LINVEXA_TEST_TMP), else the system's temporary folder;
+// never the user's home.
+std::filesystem::path TestTempRoot();
+// A fresh empty folder below TestTempRoot(), its name beginning with prefix. It stays until removed.
+std::filesystem::path NewTempFolder(const std::string& prefix);
+
+// A folder of its own for one test, removed again when the test ends.
 class TempDir {
 public:
     TempDir();
@@ -13,7 +18,10 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
+    // The spelling the window tests use.
+    const std::filesystem::path& Path() const { return path_; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;

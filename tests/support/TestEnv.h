@@ -6,28 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
+#include "support/TempDir.h"
 
 namespace testenv {
 
 // Opens the display and starts the toolkit once per test process. Before that, HOME and the XDG
 // folders point into a private temporary folder, so no test touches the user's files.
 bool InitToolkit();
-bool IsCI();
-// A fresh empty folder below the suite's temporary folder, removed when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+// The window tests' temporary folder is the one all tests use.
+using TempDir = testsupport::TempDir;
 
 // The desktop's clipboard is one for all test programs on the display; tests that use it hold this lock
 // for their whole run, so tests in parallel processes do not take the clipboard from each other.
@@ -47,7 +34,7 @@ private:
 #define RequireDisplay()                                                                                               \
     do {                                                                                                               \
         if (!::testenv::InitToolkit()) {                                                                               \
-            if (::testenv::IsCI())                                                                                     \
+            if (::testsupport::InCI())                                                                                 \
                 FAIL() << "No display for the window tests (CI=true)";                                                 \
             else                                                                                                       \
                 GTEST_SKIP() << "No display for the window tests";                                                     \
