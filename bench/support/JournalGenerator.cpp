@@ -1,5 +1,6 @@
 #include "support/JournalGenerator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -133,8 +134,11 @@ GeneratedJournal GenerateJournal(Connection& db, const JournalShape& shape) {
         BatchInsert items(db, "OP",
                           {"ID", "Mandant", "KundenNr", "AusgleichsNr", "BuchungsJahr", "BuchungsMonat", "Soll",
                            "Haben", "SachKonto", "BelegNummer"});
+        const std::int64_t periods = 12 * std::max(shape.years, 1);
         for (std::int64_t i = 0; i < shape.rows; ++i) {
-            const std::int64_t month = 1 + i * 12 / shape.rows;
+            const std::int64_t period = i * periods / shape.rows;
+            const std::int64_t month = 1 + period % 12;
+            const std::int64_t year = shape.year - periods / 12 + 1 + period / 12;
             const std::int64_t soll = pick(out.accounts);
             std::int64_t haben = pick(out.accounts);
             if (haben == soll)
@@ -146,18 +150,20 @@ GeneratedJournal GenerateJournal(Connection& db, const JournalShape& shape) {
             if (shape.personalShare > 0 && i % shape.personalShare == 0)
                 sollPers = pick(out.personalAccounts);
             const std::string beleg = std::to_string(1 + i / 3);
-            bookings.Row({std::to_string(i + 1), shape.client, Int(shape.year), Int(month), beleg, Int(soll),
-                          Int(sollPers), Int(sollKst), Int(haben), Int(kNoPersonalAccount), Int(habenKst), Int(betrag),
+            bookings.Row({std::to_string(i + 1), shape.client, Int(year), Int(month), beleg, Int(soll), Int(sollPers),
+                          Int(sollKst), Int(haben), Int(kNoPersonalAccount), Int(habenKst), Int(betrag),
                           Value(i % 2 == 0), "Booking"});
-            sums[{soll, sollKst}] += betrag;
-            sums[{soll, kAllCostCentres}] += betrag;
-            sums[{haben, habenKst}] -= betrag;
-            sums[{haben, kAllCostCentres}] -= betrag;
+            if (year == shape.year) {
+                sums[{soll, sollKst}] += betrag;
+                sums[{soll, kAllCostCentres}] += betrag;
+                sums[{haben, habenKst}] -= betrag;
+                sums[{haben, kAllCostCentres}] -= betrag;
+            }
             if (sollPers != kNoPersonalAccount) {
                 ++out.openItems;
                 const std::int64_t clearing = out.openItems % 3 == 0 ? 0 : out.openItems;
                 items.Row({std::to_string(shape.rows + out.openItems), shape.client, Int(sollPers), Int(clearing),
-                           Int(shape.year), Int(month), Int(soll), Int(haben), Int(soll), beleg});
+                           Int(year), Int(month), Int(soll), Int(haben), Int(soll), beleg});
             }
         }
         out.bookings = shape.rows;
@@ -170,6 +176,20 @@ GeneratedJournal GenerateJournal(Connection& db, const JournalShape& shape) {
             stored.Row({std::to_string(2 * shape.rows + out.storedSums), shape.client, Int(key.first), Int(key.second),
                         Int(1), Int(12), Int(shape.year), Int(sum)});
         }
+    }
+    if (shape.accountRows) {
+        BatchInsert konten(
+            db, "Konten",
+            {"ID", "Mandant", "Konto", "KontenArt", "AuswerteArt", "StartWert", "BestandAktuell", "Textfeld"});
+        for (std::size_t i = 0; i < out.accounts.size(); ++i)
+            konten.Row({"K" + std::to_string(i + 1), shape.client, Int(out.accounts[i]),
+                        Int(static_cast<std::int64_t>(i % 3) + 1), Int(static_cast<std::int64_t>(i / 3 % 2) + 1),
+                        Int(static_cast<std::int64_t>(i) * 1000), Value(false), "Account"});
+        konten.Flush();
+        BatchInsert personen(db, "Personenkonten", {"ID", "Mandant", "Konto", "StartWert", "BestandAktuell"});
+        for (std::size_t i = 0; i < out.personalAccounts.size(); ++i)
+            personen.Row(
+                {"P" + std::to_string(i + 1), shape.client, Int(out.personalAccounts[i]), Int(0), Value(false)});
     }
     CreateIndices(db, indices);
     if (!db.Commit())

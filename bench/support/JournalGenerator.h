@@ -1,6 +1,6 @@
 #pragma once
 // A generated client for the benchmarks: a journal of a given size spread evenly over ledger accounts,
-// cost centres and the months of one year, the open items of its personal-account sides, and the stored
+// cost centres and the months of one or more years, the open items of its personal-account sides, and the stored
 // period sums of every account. Deterministic for a seed, so two runs measure the same data.
 
 #include <cstdint>
@@ -19,8 +19,10 @@ struct JournalShape {
     int personalAccounts = 1000; // personal accounts 10000 .. 10000 + personalAccounts - 1
     int personalShare = 5;       // one booking in personalShare has a personal account on one side
     std::int64_t year = 2023;    // the months 1 to 12 of this year
+    int years = 1;               // the rows spread evenly over this many years ending with `year`
     std::uint32_t seed = 20230101;
-    bool storedSums = true; // SummeSachWert rows for every account, cost centre and the whole year
+    bool storedSums = true;   // SummeSachWert rows of `year` for every account, cost centre and the whole year
+    bool accountRows = false; // rows of Konten (kinds cycling through the code lists) and Personenkonten
 };
 
 struct GeneratedJournal {
