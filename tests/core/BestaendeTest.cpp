@@ -218,6 +218,22 @@ TEST_P(BestaendeTest, OpeningBalanceIncludesAPostingIntoAnEarlierYear) {
     EXPECT_EQ(Berechnungen::BerechneSachBestand(1000, 2, 1, 1, 12, 2023), 347);
 }
 
+// The only bookings of the first year taken away (an undo): the row of that year now lies before the
+// journal's first year, and an opening balance read from it must not keep the removed movement.
+TEST_P(BestaendeTest, RowBeforeTheFirstBookedYearIsRecheckedAfterARemoval) {
+    Konto(1000, 1, 1, 10);
+    Buche("old", 2021, 5, 1000, 1500, 100);
+    Buche("new", 2022, 5, 1000, 1500, 1);
+    GlobaleDaten::BuchungsJahr = 2023;
+    Bestaende::TestBestand();
+    ASSERT_EQ(Bestaende::GetSachAnfangsbestand(1000, 2022), 110);
+    ASSERT_TRUE(db().Execute("DELETE FROM Buchungen WHERE Mandant = ? AND ID = ?", {kClientA, "old"}));
+    Berechnungen::SetzeSachDirty(1000, 2021);
+    EXPECT_EQ(Bestaende::GetSachAnfangsbestand(1000, 2022), 10);
+    EXPECT_EQ(Bestaende::GetSachAnfangsbestand(1000, 2023), 11);
+    EXPECT_EQ(Bestand("BestandSach", 1000, 2021), 10);
+}
+
 TEST_P(BestaendeTest, MissingRowOfThePreviousYearRunsThePassOnce) {
     Konto(1000, 1, 1);
     Konto(2000, 1, 1);
