@@ -7,14 +7,18 @@
 #include "app/menu/Menue.h"
 #include "core/DBInterfaceStammdaten.h"
 #include "core/Debug.h"
+#include "core/Environment.h"
 #include "core/GlobaleDaten.h"
+#include "core/ProgressDisplay.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
+#include "core/Widerrufen.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Window.h"
+#include "ui/dialogs/Fortschritt.h"
 
 namespace {
 App* gApp = nullptr;
@@ -32,6 +36,54 @@ App::App(AppDienste dienste) : dienste_(std::move(dienste)) {
         if (auto* app = platform::gui::Application::Instance())
             app->Quit();
     });
+    VerbindeDienste();
+}
+
+void App::VerbindeDienste() {
+    ProgressDisplay::Hooks fortschritt;
+    fortschritt.show = [] { Fortschritt::Instance(); };
+    fortschritt.start = [](const std::string& text, std::int64_t maximum) {
+        Fortschritt::Instance().SetzeStart(text, maximum);
+    };
+    fortschritt.step = [] {
+        if (Fortschritt::IsShown())
+            Fortschritt::Instance().Weiter();
+    };
+    fortschritt.close = [] {
+        if (Fortschritt::IsShown())
+            Fortschritt::Instance().Close();
+    };
+    fortschritt.message = [](const std::string& text) { platform::gui::MsgBox(text); };
+    ProgressDisplay::Connect(std::move(fortschritt));
+
+    Widerrufen::Hooks widerrufen;
+    widerrufen.aktualisieren = [this] { Aktualisieren(true, true); };
+    Widerrufen::Connect(std::move(widerrufen));
+
+    Environment::Services& umgebung = Environment::Current();
+    umgebung.yield = [] { platform::gui::Application::DoEvents(); };
+    umgebung.message = [](const std::string& text) { platform::gui::MsgBox(text); };
+    umgebung.quit = [this] { Quit(); };
+    umgebung.refreshWindows = [this](bool mitStamm, bool auchVorne) { Aktualisieren(mitStamm, auchVorne); };
+    umgebung.closeWindows = [this] { FensterSchliessen(); };
+    umgebung.openWindows = [this] { FensterOeffnen(); };
+    umgebung.saveStatusWindow = [] {
+        if (Status::Exists())
+            Status::Instance().Speichere();
+    };
+    umgebung.updateStatusWindow = [] {
+        if (Status::Exists())
+            Status::Instance().Update();
+    };
+    umgebung.resetUndo = [this] { dienste_.widerrufenReset(); };
+    umgebung.rebuildBalances = [this](bool voll) { dienste_.erstellBestand(voll); };
+
+    Menue::Quellen& quellen = Menue::GetQuellen();
+    quellen.papierformat = [this] { return !dienste_.getPapierformat().empty(); };
+    quellen.widerrufen = [] { return Widerrufen::IsWiderrufen(); };
+    quellen.leser = [] { return GlobaleDaten::VorEin->GetBerechtigungLeser(); };
+    quellen.verwalter = [] { return GlobaleDaten::VorEin->GetVerwalter(); };
+    quellen.benutzerName = [] { return GlobaleDaten::VorEin->GetBenutzerName(); };
 }
 
 App::~App() {

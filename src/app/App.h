@@ -125,6 +125,8 @@ private:
     void SetzeZeitraum();
     void Zeitraum(std::int64_t schritt);
     void RegistriereBefehle();
+    // Connects the core's progress display, undo, environment and menu sources to this application.
+    void VerbindeDienste();
     void OeffneFenster(const FensterBefehl& befehl);
     bool LangerLauf() const;
 

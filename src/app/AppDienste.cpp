@@ -1,19 +1,18 @@
 #include "app/AppDienste.h"
 
-#include <map>
 #include <memory>
 
 #include "app/AppAnmeldung.h"
 #include "app/StandardDatenbank.h"
-#include "core/DBInterfaceStammdaten.h"
+#include "core/Berechnungen.h"
+#include "core/Bestaende.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "core/Schluesselbund.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
-#include "platform/Files.h"
-#include "platform/db/Database.h"
-#include "platform/gui/Desktop.h"
+#include "core/Widerrufen.h"
 #include "ui/dialogs/Fortschritt.h"
 #include "ui/helpers/CMRoutinen.h"
 
@@ -29,20 +28,6 @@ std::function<void()> Fehlt(const std::string& was) {
     };
 }
 
-// Settings that the preferences store of this build does not keep yet live for the run.
-struct Lauf {
-    std::map<std::string, bool> offen;
-    std::map<std::string, std::string> werte;
-};
-Lauf& LaufWerte() {
-    static Lauf lauf;
-    return lauf;
-}
-
-std::filesystem::path DokuPfad() {
-    return platform::Files::ExecutableFolder() / StringUtils::GetResourceOrdner() / GlobaleDaten::DokuDatei();
-}
-
 } // namespace
 
 AppDienste StandardDienste() {
@@ -52,84 +37,65 @@ AppDienste StandardDienste() {
     d.schliesseSplash = [] {};
     d.testeSemaphore = Fehlt("The shared-folder semaphore");
     d.schreibeSemaphore = Fehlt("The shared-folder semaphore");
-    d.deleteDownload = [] {};
-    d.getDokuAvailable = [] { return platform::Files::Exists(DokuPfad()); };
+    d.deleteDownload = [] { Hilfsroutinen::DeleteDownload(); };
+    d.getDokuAvailable = [] { return Hilfsroutinen::GetDokuAvailable(); };
     d.erstelleVoreinstellungen = [] { return StandardDatenbank::Oeffne(); };
-    d.linuxDialogeEingestellt = [] { return false; };
+    // The question is due until a distribution has been chosen once.
+    d.linuxDialogeEingestellt = [] { return !GlobaleDaten::VorEin->GetLinuxDistributionEingestellt(); };
     d.linuxDistribution = [] {};
-    d.speicherPufferCreate = Fehlt("The period-sum cache");
-    d.getStandardMandant = [] { return std::string(); };
-    d.benutzerZuruecksetzen = [] {};
-    d.isBenutzerVerwaltung = [] {
-        auto benutzer = DBInterface::DBSelBenutzer();
-        return benutzer && benutzer->RecordCount() > 0;
+    d.speicherPufferCreate = [] { Berechnungen::SpeicherPufferCreate(); };
+    d.getStandardMandant = [] { return GlobaleDaten::VorEin->GetStandardMandant(); };
+    d.benutzerZuruecksetzen = [] {
+        GlobaleDaten::VorEin->SetVerwalter(true);
+        GlobaleDaten::VorEin->SetBenutzerName("");
+        GlobaleDaten::VorEin->SetBerechtigung(3);
+        Schluesselbund::Schluesselinit();
     };
+    d.isBenutzerVerwaltung = [] { return Hilfsroutinen::IsBenutzerVerwaltung(); };
     d.startEingaben = [] { AppAnmeldung::Zeige(); };
     d.ladeDynBuchTexte = Fehlt("The list of recent booking texts");
     d.speichereDynBuchTexte = [] {};
     d.ladeUniqueID = [] { Hilfsroutinen::LadeUniqueID(); };
     d.speichereUniqueID = [] { Hilfsroutinen::SpeichereUniqueID(); };
-    d.testBestand = Fehlt("The yearly balance check");
+    d.testBestand = [] { Bestaende::TestBestand(); };
     d.dauerbuchen = [f = Fehlt("The run of recurring bookings")](bool, bool) { f(); };
     d.sollStellAusfuehren = [f = Fehlt("The run of debit positions")](bool, bool) { f(); };
     d.starteUpdatePruefung = [] {};
     d.updateTesten = Fehlt("The update check");
 
-    d.istOffen = [](const std::string& n) {
-        auto& offen = LaufWerte().offen;
-        auto it = offen.find(GlobaleDaten::Mandant + "\n" + n);
-        return it != offen.end() && it->second;
-    };
-    d.resetOffen = [](const std::string& n) { LaufWerte().offen[GlobaleDaten::Mandant + "\n" + n] = false; };
-    d.getFensterMerken = [] { return true; };
-    d.getInitFenster = [] { return LaufWerte().werte.count("InitFenster") == 0; };
-    d.setInitFenster = [](bool an) {
-        if (an)
-            LaufWerte().werte.erase("InitFenster");
-        else
-            LaufWerte().werte["InitFenster"] = "0";
-    };
-    d.getAutoUpdate = [] { return true; };
-    d.getBerechtigungBearbeiter = [] { return true; };
+    d.istOffen = [](const std::string& n) { return GlobaleDaten::VorEin->IstOffen(n); };
+    d.resetOffen = [](const std::string& n) { GlobaleDaten::VorEin->ResetOffen(n); };
+    d.getFensterMerken = [] { return GlobaleDaten::VorEin->GetFensterMerken(); };
+    d.getInitFenster = [] { return GlobaleDaten::VorEin->GetInitFenster(); };
+    d.setInitFenster = [](bool an) { GlobaleDaten::VorEin->SetInitFenster(an); };
+    d.getAutoUpdate = [] { return GlobaleDaten::VorEin->GetAutoUpdate(); };
+    d.getBerechtigungBearbeiter = [] { return GlobaleDaten::VorEin->GetBerechtigungBearbeiter(); };
     d.getWechselMonat = [] { return GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetWechselMonat() : 0; };
     d.getFensterInfo = [](const std::string& fenster, std::int64_t& left, std::int64_t& top, std::int64_t& width,
                           std::int64_t& height) {
-        auto it = LaufWerte().werte.find(GlobaleDaten::Mandant + "\nWin" + fenster);
-        if (it == LaufWerte().werte.end())
-            return false;
-        std::int64_t v[4] = {};
-        std::size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            std::size_t ende = it->second.find(',', start);
-            v[i] = StringUtils::Val(it->second.substr(start, ende - start));
-            start = ende == std::string::npos ? it->second.size() : ende + 1;
-        }
-        left = v[0], top = v[1], width = v[2], height = v[3];
-        return true;
+        return GlobaleDaten::VorEin->GetFensterInfo(fenster, left, top, width, height);
     };
     d.setFensterInfo = [](const std::string& fenster, std::int64_t left, std::int64_t top, std::int64_t width,
                           std::int64_t height) {
-        LaufWerte().werte[GlobaleDaten::Mandant + "\nWin" + fenster] =
-            StringUtils::IntegerText(left) + "," + StringUtils::IntegerText(top) + "," +
-            StringUtils::IntegerText(width) + "," + StringUtils::IntegerText(height);
+        GlobaleDaten::VorEin->SetFensterInfo(fenster, left, top, width, height);
     };
-    d.speichern = [] {};
+    d.speichern = [] {
+        if (GlobaleDaten::VorEin)
+            GlobaleDaten::VorEin->Speichern();
+    };
 
     d.autoDatensicherung = Fehlt("The automatic backup");
     d.schliesseDatenbank = [] { StandardDatenbank::Schliesse(); };
 
     d.langerLauf = [] { return Fortschritt::IsShown(); };
-    d.widerrufenReset = [] {};
-    d.widerrufen = Fehlt("Undo of bookings");
-    d.erstellBestand = [f = Fehlt("The reorganisation")](bool) { f(); };
+    d.widerrufenReset = [] { Widerrufen::WiderrufenReset(); };
+    d.widerrufen = [] { Widerrufen::Widerrufen(); };
+    d.erstellBestand = [](bool voll) { Bestaende::ErstellBestand(voll); };
     d.datensicherung = Fehlt("The backup");
     d.rueckSicherung = Fehlt("The restore of a backup");
     d.exportiereDB = Fehlt("The database export");
     d.importiereDB = Fehlt("The database import");
-    d.starteDoku = [] {
-        if (GlobaleDaten::DokuAvailable)
-            platform::gui::Desktop::OpenFile(DokuPfad());
-    };
+    d.starteDoku = [] { Hilfsroutinen::StarteDoku(); };
     d.zeigeDialog = [](const std::string& dialog) {
         Debug::SchreibeDebug("The window " + dialog + " is not part of this build; nothing was opened");
     };
@@ -137,13 +103,13 @@ AppDienste StandardDienste() {
         Debug::SchreibeDebug("The page set-up dialog is not part of this build");
         return false;
     };
-    d.getPapierformat = [] { return std::string(); };
-    d.setPapierformat = [](const std::string&) {};
+    d.getPapierformat = [] { return GlobaleDaten::VorEin->GetPapierformat(); };
+    d.setPapierformat = [](const std::string& format) { GlobaleDaten::VorEin->SetPapierformat(format); };
     d.getStatusButtonAktiv = [](const std::string& name) {
         return GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetStatusButtonAktiv(name) : true;
     };
     d.cmStatusButtons = [](bool contextClick) { return CMRoutinen::CMStatusButtons(contextClick); };
     d.getHilfeAusgeben = [] { return GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetHilfeAusgeben() : true; };
-    d.empfangeKelo = [f = Fehlt("The marking of entries taken over by Kelo")](const std::string&) { f(); };
+    d.empfangeKelo = [](const std::string& antwort) { Hilfsroutinen::EmpfangeKelo(antwort); };
     return d;
 }

@@ -2,23 +2,27 @@
 
 #include <memory>
 
-#include "core/DBAktualisieren.h"
 #include "core/DBSchema.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
+#include "core/OpenDatabase.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
 #include "platform/Files.h"
-#include "platform/db/Database.h"
 #include "platform/gui/MessageBox.h"
 
 namespace StandardDatenbank {
 
 namespace {
-std::unique_ptr<platform::db::Connection>& Verbindung() {
-    static std::unique_ptr<platform::db::Connection> verbindung;
-    return verbindung;
+
+// Until the database chooser is part of the program, a database that cannot be opened ends the run
+// with a message that names it, instead of ending it without a word.
+bool OhneAuswahl() {
+    std::string wo = GlobaleDaten::DatenbankTyp < 4 ? GlobaleDaten::DatenbankPfad : GlobaleDaten::DatenbankName;
+    platform::gui::MsgBox(StringUtils::ErsetzeText(ResNichtGeoeffnet(), wo));
+    return true;
 }
+
 } // namespace
 
 std::filesystem::path Datei() {
@@ -26,41 +30,39 @@ std::filesystem::path Datei() {
 }
 
 bool Oeffne() {
-    const auto datei = Datei();
-    if (!platform::Files::Exists(datei)) {
-        if (!DBSchema::DBAnlegen(datei.string(), true, true)) {
+    Voreinstellungen::SetMessageHook([](const std::string& meldung) { platform::gui::MsgBox(meldung); });
+    if (!ChooserGesetzt())
+        Voreinstellungen::SetChooser(&OhneAuswahl);
+    if (!platform::Files::Exists(Voreinstellungen::PrefDateiPfad())) {
+        // The very first start: the program's own local database, created beside the preference file
+        // and named in it, so that the next start opens it the ordinary way.
+        const auto datei = Datei();
+        if (!platform::Files::Exists(datei) && !DBSchema::DBAnlegen(datei.string(), true, true)) {
             Debug::SchreibeDebug("The local database cannot be created: " + datei.string());
             platform::gui::MsgBox(DBSchema::ResDBKannNichtErstelltWerden());
+            GlobaleDaten::ForceQuit = true;
             return true;
         }
-    } else if (!DBAktualisieren::Versionspruefung(datei, true)) {
-        return true;
+        GlobaleDaten::DatenbankTyp = 3;
+        GlobaleDaten::DatenbankPfad = datei.string();
+        GlobaleDaten::DatenbankName.clear();
+        GlobaleDaten::DatenbankHost.clear();
+        GlobaleDaten::DatenbankPort = 0;
+        GlobaleDaten::DatenbankUserName.clear();
+        GlobaleDaten::DatenbankPassword.clear();
+        Voreinstellungen().Speichern();
     }
-    auto verbindung = std::make_unique<platform::db::Connection>(platform::db::Kind::SQLite);
-    platform::db::ConnectParams p;
-    p.path = datei.string();
-    if (!verbindung->Connect(p)) {
-        Debug::SchreibeDebug("The local database cannot be opened: " + verbindung->ErrorMessage());
-        platform::gui::MsgBox(DBSchema::ResDBKannNichtErstelltWerden());
-        return true;
-    }
-    Schliesse();
-    Verbindung() = std::move(verbindung);
-    GlobaleDaten::Datenbank = Verbindung().get();
-    GlobaleDaten::DatenbankTyp = 3;
-    GlobaleDaten::DatenbankPfad = datei.string();
-    GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
-    return false;
+    GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>(Voreinstellungen::DatenbankOeffnen{});
+    return GlobaleDaten::VorEin->ProgrammBeenden() || !GlobaleDaten::Datenbank;
 }
 
 void Schliesse() {
-    if (Verbindung()) {
-        Verbindung()->Commit();
-        Verbindung()->Close();
-    }
-    if (GlobaleDaten::Datenbank == Verbindung().get())
-        GlobaleDaten::Datenbank = nullptr;
-    Verbindung().reset();
+    OpenDatabase::CommitAndClose();
+}
+
+bool& ChooserGesetzt() {
+    static bool gesetzt = false;
+    return gesetzt;
 }
 
 } // namespace StandardDatenbank

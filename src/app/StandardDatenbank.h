@@ -4,15 +4,25 @@
 
 #include <filesystem>
 
+#include "platform/LocalizedText.h"
+
 namespace StandardDatenbank {
 
 // The file of the local database that a first start creates: "Lin-Vexa.sqlite" in the preference folder.
 std::filesystem::path Datei();
-// Opens the local database of the preference folder, creating it with the full schema and the client
-// "Standard" when it does not exist yet, and creates the preferences object. True when the program must
-// end (the file could not be created or opened, or the version check refused it).
+// Creates the preferences object, which opens the database of the preference file. On the first start,
+// when there is no preference file, the program's own local database is created first (full schema and
+// the client "Standard") and named in a new preference file. True when the program must end (the
+// database could not be created or opened, the version check refused it, the user quit).
 bool Oeffne();
-// Commits and closes the database the shell opened; empties GlobaleDaten::Datenbank.
+// Commits and closes the open database; empties GlobaleDaten::Datenbank.
 void Schliesse();
+// Set once the program has its own database chooser; until then a database that cannot be opened ends
+// the run with ResNichtGeoeffnet.
+bool& ChooserGesetzt();
+
+inline constexpr platform::LocalizedText::Constant ResNichtGeoeffnet{
+    "StandardDatenbank.ResNichtGeoeffnet",
+    "The database '^1' cannot be opened.\r\rPlease check the preference file of ^P. ^P will quit now."};
 
 } // namespace StandardDatenbank

@@ -106,14 +106,23 @@ TEST(StatusWindowTest, FirstStartShowsStatusWindowOnNewLocalDatabase) {
         EXPECT_EQ(label("ZeitraumAus")->Top(), 25);
         EXPECT_EQ(status.ControlAs<platform::gui::BevelButton>("KostenPositionenBut")->HelpTag(), "Cost positions");
 
-        // The window is drawn: the screenshot has its size and is not one flat colour.
-        const auto bild = platform::gui::Snapshot(status);
-        ASSERT_TRUE(bild);
-        EXPECT_GE(bild->width, 440);
-        bool verschieden = false;
-        for (int x = 0; x < bild->width && !verschieden; ++x)
-            for (int y = 0; y < bild->height && !verschieden; ++y)
-                verschieden = bild->Pixel(x, y)[0] != bild->Pixel(0, 0)[0];
+        // The window is drawn: the screenshot has its size and is not one flat colour. The first drawing
+        // of a new window comes with the display's next frame, so the test looks again until then.
+        auto gezeichnet = [&status](int& breite) {
+            const auto bild = platform::gui::Snapshot(status);
+            breite = bild ? bild->width : 0;
+            if (!bild)
+                return false;
+            for (int x = 0; x < bild->width; ++x)
+                for (int y = 0; y < bild->height; ++y)
+                    if (bild->Pixel(x, y)[0] != bild->Pixel(0, 0)[0])
+                        return true;
+            return false;
+        };
+        int breite = 0;
+        bool verschieden =
+            platform::gui::Application::DoEventsUntil([&] { return gezeichnet(breite); }, std::chrono::seconds(3));
+        EXPECT_GE(breite, 440);
         EXPECT_TRUE(verschieden);
         if (const char* aus = std::getenv("LINVEXA_SCREENSHOTS"))
             platform::gui::SaveSnapshotPNG(status, std::filesystem::path(aus) / "status.png");
