@@ -13,26 +13,12 @@
 
 namespace StandardDatenbank {
 
-namespace {
-
-// Until the database chooser is part of the program, a database that cannot be opened ends the run
-// with a message that names it, instead of ending it without a word.
-bool OhneAuswahl() {
-    std::string wo = GlobaleDaten::DatenbankTyp < 4 ? GlobaleDaten::DatenbankPfad : GlobaleDaten::DatenbankName;
-    platform::gui::MsgBox(StringUtils::ErsetzeText(ResNichtGeoeffnet(), wo));
-    return true;
-}
-
-} // namespace
-
 std::filesystem::path Datei() {
     return GlobaleDaten::PrefOrdner / (StringUtils::GetProgName() + ".sqlite");
 }
 
 bool Oeffne() {
     Voreinstellungen::SetMessageHook([](const std::string& meldung) { platform::gui::MsgBox(meldung); });
-    if (!ChooserGesetzt())
-        Voreinstellungen::SetChooser(&OhneAuswahl);
     if (!platform::Files::Exists(Voreinstellungen::PrefDateiPfad())) {
         // The very first start: the program's own local database, created beside the preference file
         // and named in it, so that the next start opens it the ordinary way.
@@ -58,11 +44,6 @@ bool Oeffne() {
 
 void Schliesse() {
     OpenDatabase::CommitAndClose();
-}
-
-bool& ChooserGesetzt() {
-    static bool gesetzt = false;
-    return gesetzt;
 }
 
 } // namespace StandardDatenbank

@@ -4,8 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/LocalizedText.h"
-
 namespace StandardDatenbank {
 
 // The file of the local database that a first start creates: "Lin-Vexa.sqlite" in the preference folder.
@@ -17,12 +15,5 @@ std::filesystem::path Datei();
 bool Oeffne();
 // Commits and closes the open database; empties GlobaleDaten::Datenbank.
 void Schliesse();
-// Set once the program has its own database chooser; until then a database that cannot be opened ends
-// the run with ResNichtGeoeffnet.
-bool& ChooserGesetzt();
-
-inline constexpr platform::LocalizedText::Constant ResNichtGeoeffnet{
-    "StandardDatenbank.ResNichtGeoeffnet",
-    "The database '^1' cannot be opened.\r\rPlease check the preference file of ^P. ^P will quit now."};
 
 } // namespace StandardDatenbank
