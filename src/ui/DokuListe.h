@@ -145,6 +145,13 @@ inline Dokument DokumentAusText(std::string id, std::string motherID, const std:
     return NeueNotiz(std::move(id), std::move(motherID), platform::Utf8::Left(text, 20), text, "");
 }
 
+// The address a link opens: "http://" in front when it names neither "http://" nor "https://" anywhere.
+inline std::string BrowserAdresse(const std::string& url) {
+    if (url.find("http://") == std::string::npos && url.find("https://") == std::string::npos)
+        return "http://" + url;
+    return url;
+}
+
 struct ButtonZustand {
     bool loeschen = false;
     bool oeffnen = false;

@@ -114,6 +114,11 @@ bool WindowImpl::OnKeyPress(GdkEventKey* event) {
     return Guard([&]() -> bool {
         KeyEvent key = MakeKeyEvent(event);
         ControlImpl* focused = FocusedControlImpl();
+        // A list cell being edited in place has an entry of its own inside the list: every key is the
+        // entry's, so that typing, Return and Escape end or cancel the edit instead of reaching the list's
+        // key handler or the window's buttons.
+        if (focused && !focused->IsTextEntry() && dynamic_cast<Gtk::Entry*>(get_focus()))
+            return false;
         // The editing keys belong to the focused text control, even where a menu item carries the same
         // shortcut.
         if (key.control && !key.alt && focused && focused->IsTextEntry()) {
