@@ -31,6 +31,12 @@ protected:
         Application::DoEvents();
     }
 
+    // Keys reach the window once the desktop has mapped it.
+    void ShowAndWait() {
+        window->Show();
+        Application::DoEventsUntil([] { return false; }, std::chrono::milliseconds(200));
+    }
+
     static TextStyle Bold() {
         TextStyle s;
         s.bold = true;
@@ -119,7 +125,7 @@ TEST_F(StyledTextAreaTest, TypedTextTakesTheStyleBeforeIt) {
     text.Append("ab", Bold());
     text.Append("cd", {});
     area->SetStyledContent(text);
-    window->Show();
+    ShowAndWait();
     area->SetFocus();
     area->Select(2, 0);
     Simulate::TypeText(*window, "X");
@@ -138,7 +144,7 @@ TEST_F(StyledTextAreaTest, MaximumLengthAndTab) {
     area->SetMaximumLength(5);
     area->SetAcceptsTab(false);
     EXPECT_FALSE(area->AcceptsTab());
-    window->Show();
+    ShowAndWait();
     area->SetFocus();
     Simulate::TypeText(*window, "abcdefgh");
     Simulate::Settle();

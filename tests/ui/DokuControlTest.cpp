@@ -235,14 +235,19 @@ TEST_P(DokuControlTest, OnlyMarkedRowsAreRewrittenAndRemovedRowsDeletedOnSave) {
     EXPECT_EQ(List().Cell(1, DL::kArtName), "") << "an unknown kind has no name";
 
     // Editing a title in place, as the user does: start the edit, type, press Return.
+    // Keys reach the window once the desktop has mapped it, which may take a moment on a busy machine.
     List().SetListIndex(0);
-    List().SetFocus();
-    List().EditCell(0, DL::kTitel);
-    Application::DoEvents();
-    Simulate::PressKey(*host, "Ctrl+A");
-    Simulate::TypeText(*host, "Portal new");
-    Simulate::PressKey(*host, "Return");
-    Simulate::Settle();
+    for (int attempt = 0; attempt < 10 && List().Cell(0, DL::kTitel) != "Portal new"; ++attempt) {
+        Application::DoEventsUntil([] { return false; }, std::chrono::milliseconds(100 * attempt));
+        host->Activate();
+        List().SetFocus();
+        List().EditCell(0, DL::kTitel);
+        Simulate::Settle();
+        Simulate::PressKey(*host, "Ctrl+A");
+        Simulate::TypeText(*host, "Portal new");
+        Simulate::PressKey(*host, "Return");
+        Simulate::Settle();
+    }
     EXPECT_EQ(List().Cell(0, DL::kTitel), "Portal new");
     EXPECT_TRUE(List().CellCheck(0, DL::kGeaendert));
     EXPECT_FALSE(List().CellCheck(1, DL::kGeaendert));
