@@ -97,11 +97,13 @@ void AendereMandant(const std::string& alterName, const std::string& neuerName) 
     db.Commit();
 }
 
-void LoescheMandantOhneCommit(platform::db::Connection& db, const std::string& name) {
+bool LoescheMandantOhneCommit(platform::db::Connection& db, const std::string& name) {
+    bool ok = true;
     for (const auto& table : MandantTabellen()) {
         db.Execute("DELETE FROM " + table + " WHERE Mandant = ?", {name});
-        Debug::DBErrorDebug(db);
+        ok = !Debug::DBErrorDebug(db) && ok;
     }
+    return ok;
 }
 
 void LoescheMandant(const std::string& name) {

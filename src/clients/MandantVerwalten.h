@@ -25,7 +25,7 @@ void LoescheMandant(const std::string& name);
 
 // The same deletion on the given connection without the commit, for a caller that must commit it
 // together with writes of its own (the restore, which must never leave the client deleted but not
-// restored).
-void LoescheMandantOhneCommit(platform::db::Connection& db, const std::string& name);
+// restored). True when every statement succeeded.
+bool LoescheMandantOhneCommit(platform::db::Connection& db, const std::string& name);
 
 } // namespace MandantVerwalten

@@ -170,3 +170,16 @@ bool LeistungInVerteilSchl(const std::string& name);
 bool IsBenutzerVerwaltung();
 
 } // namespace Hilfsroutinen
+
+// ---- Recent booking texts and the intermediate account ----------------------------------------------
+
+namespace Hilfsroutinen {
+
+// Reads the current client's recently used booking texts 1 to 30 into GlobaleDaten::DynBuchText.
+void LadeDynBuchTexte();
+// Stores places 1 to 30 of GlobaleDaten::DynBuchText as the current client's settings, empty ones too.
+void SpeichereDynBuchTexte();
+// True when the client has no account with the number of the intermediate account.
+bool GetZwischenKtoFehler();
+
+} // namespace Hilfsroutinen

@@ -201,6 +201,59 @@ bool WriteAll(const Path& path, std::string_view bytes) {
     return !out.fail();
 }
 
+CreateResult CreateExclusive(const Path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EEXIST ? CreateResult::Exists : CreateResult::Failed;
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<std::size_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(path.c_str());
+    return ok ? CreateResult::Created : CreateResult::Failed;
+}
+
+namespace {
+
+// A name beside the target that no other writer uses at the same moment.
+Path SiblingName(const Path& target) {
+    static std::mt19937_64 random{std::random_device{}()};
+    return target.parent_path() /
+           ("." + target.filename().string() + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+}
+
+} // namespace
+
+bool ReplaceWith(const Path& target, std::string_view bytes) {
+    const Path part = SiblingName(target);
+    if (CreateExclusive(part, bytes) != CreateResult::Created)
+        return false;
+    if (Rename(part, target))
+        return true;
+    Delete(part);
+    return false;
+}
+
+bool CopyReplacing(const Path& from, const Path& target) {
+    const Path part = SiblingName(target);
+    if (!Copy(from, part, false)) {
+        Delete(part);
+        return false;
+    }
+    if (Rename(part, target))
+        return true;
+    Delete(part);
+    return false;
+}
+
 Path ResolveShellPath(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);

@@ -53,6 +53,16 @@ bool CreateFolder(const Path& path);
 // The items of a folder, sorted by name; empty when it cannot be read.
 std::vector<Path> ListFolder(const Path& folder);
 
+// Creates the file only when it does not exist yet (one atomic step, also on network folders that
+// honour exclusive creation) and writes the bytes into it.
+enum class CreateResult { Created, Exists, Failed };
+CreateResult CreateExclusive(const Path& path, std::string_view bytes);
+// Puts the bytes, or a copy of a file, in place of the target through a new file beside it that is
+// renamed over the target once complete: a failure leaves the target as it was, and a reader never
+// sees a half-written file. The copy gets the time of copying as its modification time.
+bool ReplaceWith(const Path& target, std::string_view bytes);
+bool CopyReplacing(const Path& from, const Path& target);
+
 // Whole-file reading and writing of bytes.
 std::optional<std::string> ReadAll(const Path& path);
 bool WriteAll(const Path& path, std::string_view bytes);

@@ -176,3 +176,58 @@ TEST_P(MasterDataLookups, UserManagement) {
 INSTANTIATE_BACKENDS(MasterDataLookups);
 
 } // namespace
+
+#include "core/Voreinstellungen.h"
+
+namespace {
+
+class BookingTextsAndIntermediateAccount : public testsupport::DBFixture {
+protected:
+    void SetUp() override {
+        DBFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        saved_ = GlobaleDaten::VorEin;
+        GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
+    }
+    void TearDown() override {
+        GlobaleDaten::VorEin = saved_;
+        GlobaleDaten::DynBuchText = {};
+        DBFixture::TearDown();
+    }
+    std::shared_ptr<Voreinstellungen> saved_;
+};
+
+TEST_P(BookingTextsAndIntermediateAccount, TextsPerClientWithEmptyPlaces) {
+    UseClient(testsupport::kClientA);
+    GlobaleDaten::VorEin->SetDynBuchText(1, "Rent");
+    GlobaleDaten::VorEin->SetDynBuchText(2, "Water");
+    GlobaleDaten::DynBuchText[7] = "stale";
+    Hilfsroutinen::LadeDynBuchTexte();
+    EXPECT_EQ(GlobaleDaten::DynBuchText[1], "Rent");
+    EXPECT_EQ(GlobaleDaten::DynBuchText[2], "Water");
+    EXPECT_EQ(GlobaleDaten::DynBuchText[7], "");
+    GlobaleDaten::DynBuchText[30] = "Last";
+    Hilfsroutinen::SpeichereDynBuchTexte();
+    auto rs = db().Select("SELECT COUNT(*) AS n FROM Voreinstellung WHERE Mandant = ? AND Feld = 'DynBuchText'",
+                          {testsupport::kClientA});
+    EXPECT_EQ(rs->Int64Value("n"), 30);
+    // The other client's texts are its own.
+    UseClient(testsupport::kClientB);
+    Hilfsroutinen::LadeDynBuchTexte();
+    EXPECT_EQ(GlobaleDaten::DynBuchText[1], "");
+}
+
+TEST_P(BookingTextsAndIntermediateAccount, IntermediateAccount) {
+    UseClient(testsupport::kClientA);
+    EXPECT_TRUE(Hilfsroutinen::GetZwischenKtoFehler());
+    Add("Konten", {{"ID", "k1"}, {"Konto", 1590}});
+    GlobaleDaten::VorEin->SetZwischenKonto(1590);
+    EXPECT_FALSE(Hilfsroutinen::GetZwischenKtoFehler());
+    GlobaleDaten::VorEin->SetZwischenKonto(1591);
+    EXPECT_TRUE(Hilfsroutinen::GetZwischenKtoFehler());
+}
+
+INSTANTIATE_BACKENDS(BookingTextsAndIntermediateAccount);
+
+} // namespace
