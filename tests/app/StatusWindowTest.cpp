@@ -16,6 +16,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/MenuItem.h"
 #include "platform/gui/Snapshot.h"
+#include "support/TempDir.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -42,7 +43,7 @@ public:
     const std::filesystem::path& Path() const { return dir_.Path(); }
 
 private:
-    testenv::TempDir dir_;
+    testsupport::TempDir dir_;
     std::vector<std::pair<const char*, std::optional<std::string>>> alte_;
 };
 
