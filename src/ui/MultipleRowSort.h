@@ -6,16 +6,21 @@
 // The algorithm is written against any list offering RowCount(), Cell(r, c), SetCell(r, c, text),
 // InsertRow(index, cells), RemoveRow(index), GetCellType(r, c), SetCellType(r, c, type), CellCheck(r, c),
 // SetCellCheck(r, c, checked), CellAlignment(r, c), SetCellAlignment(r, c, alignment) and
-// ColumnSortDirection(c) (Ascending, Descending or None); the window class MultipleRowSort in MultipleRowSortWindow.h applies it to the
-// toolkit's list box.
+// ColumnSortDirection(c) (Ascending, Descending or None); the window class MultipleRowSort below applies it
+// to the toolkit's list box.
 
 #include <functional>
 #include <string>
 
+#include "platform/gui/Window.h"
+
+namespace platform::gui {
+class ListBox;
+}
+
 namespace MultipleRowSortAlgorithm {
 
-template <class Direction>
-int DirectionSign(Direction d) {
+template <class Direction> int DirectionSign(Direction d) {
     return d == Direction::Ascending ? 1 : (d == Direction::Descending ? -1 : 0);
 }
 
@@ -103,3 +108,24 @@ void Sortieren(List& list, int column, int key, int lastColumn, Compare compare,
 }
 
 } // namespace MultipleRowSortAlgorithm
+
+// The base of windows whose lists hold entries of several rows: the journal supplies the comparison and
+// sorts from its list's sort event; the account inquiry uses only the flag.
+class MultipleRowSort : public platform::gui::Window {
+public:
+    using platform::gui::Window::Window;
+
+    // Sorts by the column in the direction the list shows for it, moving whole entries.
+    virtual void Sortieren(platform::gui::ListBox& list, int column, int keyColumn, int lastColumn);
+    // Below 0 when the earlier entry's value is smaller, 0 when equal, above 0 when larger; the base
+    // compares nothing.
+    virtual int ZeilVergleich(platform::gui::ListBox& list, int column, int row1, int row2);
+
+    int GetNext(platform::gui::ListBox& list, int row, int keyColumn);
+    int GetPrevious(platform::gui::ListBox& list, int row, int keyColumn);
+    void ZeilSchieben(platform::gui::ListBox& list, int target, int& source, int keyColumn, int lastColumn);
+    void ZeilKopieren(platform::gui::ListBox& list, int target, int source, int lastColumn);
+
+    // Set by the window after it sorted its list by a column; cleared when it rebuilds the list.
+    bool ListeSortiert = false;
+};
