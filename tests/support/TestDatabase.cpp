@@ -55,6 +55,9 @@ std::unique_ptr<TestDatabase> TestDatabase::Create(Backend backend) {
     t->backend_ = backend;
     if (backend == Backend::SQLite) {
         t->params_.path = t->dir_.File("test.sqlite");
+        // Tests with two workstations wait for each other; a loaded machine must not turn that wait
+        // into a locked database.
+        t->params_.busyTimeoutMs = 3000;
     } else {
         ConnectParams admin;
         ServerParams(admin);
