@@ -2,27 +2,13 @@
 
 #include "print/fpdf.h"
 
+#include "platform/Files.h"
 #include "print/PdfText.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 std::string Integer(std::int64_t value) {
     return std::to_string(value);
-}
-
-std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // A read position over the bytes of a file that never reads past their end.
@@ -151,7 +137,7 @@ void fpdf::PlaceImage(const ImageRecord& info, double xPos, double yPos, double&
 }
 
 std::optional<std::map<std::string, std::int64_t>> fpdf::GetImageSize(const std::string& file) {
-    const std::optional<std::string> bytes = ReadFile(file);
+    const std::optional<std::string> bytes = platform::Files::ReadAll(file);
     if (!bytes) {
         return std::nullopt;
     }
@@ -188,7 +174,7 @@ std::optional<ImageRecord> fpdf::parseJPG(const std::string& file) {
         Error("Missing or incorrect image file: " + file);
         return std::nullopt;
     }
-    std::optional<std::string> data = ReadFile(file);
+    std::optional<std::string> data = platform::Files::ReadAll(file);
     if (!data) {
         Error("Missing or incorrect image file: " + file);
         return std::nullopt;
@@ -205,7 +191,7 @@ std::optional<ImageRecord> fpdf::parseJPG(const std::string& file) {
 }
 
 std::optional<ImageRecord> fpdf::parsePNG(const std::string& file) {
-    const std::optional<std::string> bytes = ReadFile(file);
+    const std::optional<std::string> bytes = platform::Files::ReadAll(file);
     if (!bytes) {
         Error("Missing or incorrect image file: " + file);
         return std::nullopt;

@@ -1,10 +1,9 @@
 #include "ui/vCard.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/Utf8.h"
 #include "platform/gui/TextField.h"
 
@@ -57,18 +56,8 @@ bool vCard::ParseCard(const std::optional<std::filesystem::path>& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*file, ec))
         return false;
-    std::string bytes;
-    try {
-        std::ifstream in(*file, std::ios::binary);
-        if (!in)
-            return false;
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            return false;
-    } catch (const std::ios_base::failure&) {
-        return false;
-    }
-    return ParseBytes(bytes);
+    const auto bytes = platform::Files::ReadAll(*file);
+    return bytes && ParseBytes(*bytes);
 }
 
 bool vCard::ParseBytes(std::string_view bytes) {
