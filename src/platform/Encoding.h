@@ -29,4 +29,7 @@ inline EncodedText Encode(std::string_view utf8, Charset to) {
     return {FromUtf8(utf8, to), to};
 }
 
+// The character of one Windows-1252 byte; 0 for the five bytes the code page leaves without one.
+char32_t Windows1252Character(unsigned char byte);
+
 } // namespace platform::Encoding

@@ -7,22 +7,17 @@
 #include <map>
 #include <optional>
 
+#include "platform/Encoding.h"
 #include "platform/Utf8.h"
 
 namespace platform {
 
 namespace {
 
-// Windows-1252 at 0x80-0x9F; the other bytes of the ANSI code page are Latin-1. Holes map to U+FFFD.
-constexpr char32_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
+// A byte that is no UTF-8 is a character of the ANSI code page; its holes become U+FFFD.
 char32_t Cp1252(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0)
-        return kCp1252High[b - 0x80];
-    return b;
+    const char32_t c = Encoding::Windows1252Character(b);
+    return c == 0 && b != 0 ? 0xFFFD : c;
 }
 
 // Length of a valid UTF-8 sequence at text[i], 0 when none starts there.

@@ -1,18 +1,11 @@
 #include "print/PdfText.h"
 
-#include <array>
-
+#include "platform/Encoding.h"
 #include "platform/Utf8.h"
 
 namespace PdfText {
 
 namespace {
-
-// Unicode of the Windows Latin 1 codes 128 to 159; 0 where the code page has no character.
-constexpr std::array<char32_t, 32> kWindows1252High = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -54,9 +47,9 @@ int WinAnsiCode(char32_t c) {
     if (c <= 0xFF) {
         return static_cast<int>(c);
     }
-    for (std::size_t i = 0; i < kWindows1252High.size(); ++i) {
-        if (kWindows1252High[i] == c) {
-            return static_cast<int>(128 + i);
+    for (int code = 0x80; code < 0xA0; ++code) {
+        if (platform::Encoding::Windows1252Character(static_cast<unsigned char>(code)) == c) {
+            return code;
         }
     }
     return -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Encoding.h"
+#include "platform/Utf8.h"
 
 using namespace platform::Encoding;
 
@@ -30,6 +31,17 @@ TEST(Encoding, Windows1252BothWays) {
                      "c",
                      Charset::Windows1252),
               "abc");
+}
+
+TEST(Encoding, SingleWindows1252BytesAgreeWithTheConverter) {
+    for (int b = 1; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string viaConverter = ToUtf8(byte, Charset::Windows1252);
+        const char32_t c = Windows1252Character(static_cast<unsigned char>(b));
+        EXPECT_EQ(c == 0 ? std::string() : platform::Utf8::FromCodePoint(c), viaConverter) << "byte " << b;
+    }
+    EXPECT_EQ(Windows1252Character(0x80), 0x20ACu);
+    EXPECT_EQ(Windows1252Character(0x81), 0u);
 }
 
 TEST(Encoding, MissingCharactersAreLeftOut) {
