@@ -67,7 +67,17 @@ DokuControl::DokuControl(Container& host, const std::string& name, int left, int
     Open();
 }
 
-DokuControl::~DokuControl() = default;
+DokuControl::~DokuControl() {
+    // The controls belong to the host window and may outlive the panel; they must not call back into it.
+    HauptListe->OnDoubleClick = nullptr;
+    HauptListe->OnChange = nullptr;
+    HauptListe->OnKeyDown = nullptr;
+    HauptListe->OnCellAction = nullptr;
+    HauptListe->OnCellBackgroundPaint = nullptr;
+    Drop::Accept(*HauptListe, nullptr);
+    for (PushButton* b : {UrlEinfuegen, DateiEinfuegen, NotizEinfuegen, Loeschen, Oeffnen})
+        b->OnAction = nullptr;
+}
 
 void DokuControl::CreateControls(Container& host, const std::string& name, Rect bounds, unsigned locks) {
     Panel = &host.Add<PagePanel>(name, bounds, locks);

@@ -56,6 +56,8 @@ public:
     DokuControl(platform::gui::Container& host, const std::string& name, int left, int top, int width = kWidth,
                 int height = kHeight, unsigned locks = platform::gui::LockAll);
     virtual ~DokuControl();
+    DokuControl(const DokuControl&) = delete;
+    DokuControl& operator=(const DokuControl&) = delete;
 
     virtual void ErstelleListe(const std::string& motherID);
     virtual void SchreibeListe();

@@ -66,6 +66,14 @@ StyleContainer::StyleContainer(Container& host, const std::string& name, int lef
     Open();
 }
 
+StyleContainer::~StyleContainer() {
+    // The controls belong to the host window and may outlive the bar; they must not call back into it.
+    for (BevelButton* b : {FontMenuPop, SizeMenuPop, BoldButton, ItalicButton, UnderLineButton})
+        b->OnAction = nullptr;
+    ColorButton->OnPaint = nullptr;
+    ColorButton->OnMouseDown = nullptr;
+}
+
 void StyleContainer::CreateControls(Container& host, const std::string& name, int left, int top, unsigned locks) {
     Panel = &host.Add<PagePanel>(name, {left, top, kWidth, kHeight}, locks);
     TabPage& page = Panel->AddPage();

@@ -38,6 +38,9 @@ public:
     // Places the bar on the host at the given place (window coordinates); its open steps run now.
     StyleContainer(platform::gui::Container& host, const std::string& name, int left, int top,
                    unsigned locks = platform::gui::LockLeftTop);
+    ~StyleContainer();
+    StyleContainer(const StyleContainer&) = delete;
+    StyleContainer& operator=(const StyleContainer&) = delete;
 
     void SetzeText(platform::gui::StyledTextArea& area);
     void SetzeText(Element& element);
