@@ -31,10 +31,20 @@ protected:
         Application::DoEvents();
     }
 
-    // Keys reach the window once the desktop has mapped it.
+    // Keys reach the area once the desktop has mapped the window and given it the focus, which may take a
+    // moment on a busy machine: a probing key is typed until it arrives, then the content is put back.
     void ShowAndWait() {
+        const StyledText content = area->StyledContent();
         window->Show();
-        Application::DoEventsUntil([] { return false; }, std::chrono::milliseconds(200));
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            area->SetFocus();
+            area->Select(0, 0);
+            Simulate::TypeText(*window, "q");
+            if (area->Text().rfind('q', 0) == 0)
+                break;
+            Application::DoEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+        }
+        area->SetStyledContent(content);
     }
 
     static TextStyle Bold() {

@@ -88,10 +88,10 @@ TEST_F(FelderTest, ShiftReturnMovesTheFocusBack) {
     second->SetFocus();
     Application::DoEvents();
     EXPECT_FALSE(DH::GoPrevious(*window, Key(13)));
-    EXPECT_TRUE(second->HasFocus());
+    EXPECT_EQ(window->FocusedControl(), second);
     EXPECT_TRUE(DH::GoPrevious(*window, Key(13, false, true)));
     Application::DoEvents();
-    EXPECT_TRUE(field->HasFocus());
+    EXPECT_EQ(window->FocusedControl(), field);
     EXPECT_TRUE(DH::GoPrevious(*window, Key(3, false, true)));
 }
 
