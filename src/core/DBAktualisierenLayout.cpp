@@ -52,23 +52,17 @@ std::string OhneLeer(std::string text) {
 }
 
 // Stores the picture of the file in both picture columns of the row, as the layout storage keeps
-// pictures: PNG blobs in a local file, JPEG large objects on the PostgreSQL server. No commit: the
-// upgrade step commits as a whole.
+// pictures. No commit: the upgrade step commits as a whole.
 bool SpeichereLayoutBild(Connection& db, Kind kind, const std::string& id, const std::string& pfad) {
     if (pfad.empty())
         return true;
-    const auto bild = platform::PictureFile::ReadAs(
-        pfad, kind == Kind::PostgreSQL ? platform::PictureFile::Encoding::JPEG : platform::PictureFile::Encoding::PNG);
+    const auto bild = platform::PictureFile::Read(pfad);
     if (!bild)
         return true; // the element stays without its picture
-    if (kind != Kind::PostgreSQL)
-        return db.Execute("Update Layout Set BildPict = ?, BildJPEG = ? Where ID = ?", {*bild, *bild, id});
-    const std::int64_t pict = db.LargeObjectCreate();
-    const std::int64_t jpeg = db.LargeObjectCreate();
-    if (pict <= 0 || jpeg <= 0 || !db.LargeObjectWrite(pict, *bild) || !db.LargeObjectWrite(jpeg, *bild))
-        return false;
-    return db.Execute("Update Layout Set BildPict = ?, BildJPEG = ? Where ID = ?",
-                      {static_cast<long long>(pict), static_cast<long long>(jpeg), id});
+    auto rs = db.Select("Select * From Layout Where ID = ?", {id});
+    if (!rs || rs->AtEnd())
+        return true;
+    return Hilfsroutinen::LayoutBildSpeichern(db, static_cast<std::int64_t>(kind), *rs, &*bild);
 }
 
 } // namespace

@@ -183,3 +183,52 @@ void SpeichereDynBuchTexte();
 bool GetZwischenKtoFehler();
 
 } // namespace Hilfsroutinen
+
+// ---- Print-layout elements --------------------------------------------------------------------------
+// An element is the current client's Layout row with the layout name (Art), the element name and this
+// build's operating-system code. It carries either a text or a picture. Pictures are kept twice: as PNG
+// blobs in a local file, as two JPEG large objects on a PostgreSQL server.
+
+#include <optional>
+
+#include "platform/Picture.h"
+
+namespace Hilfsroutinen {
+
+// Saves the element (updating its row, else inserting one) and commits the global connection: saving an
+// element is a complete operation of the layout designer. A non-empty text removes any picture.
+void LayoutElementSpeichern(const std::string& art, const std::string& name, std::int64_t links, std::int64_t oben,
+                            std::int64_t breite, std::int64_t hoehe, const platform::Picture* bild,
+                            const std::string& text);
+// The element's frame, picture and text; false, with every out value untouched, when it is missing.
+bool LayoutElementLaden(const std::string& art, const std::string& name, std::int64_t& links, std::int64_t& oben,
+                        std::int64_t& breite, std::int64_t& hoehe, std::optional<platform::Picture>& bild,
+                        std::string& text);
+// The element's frame and text; the out values stay as they were when it is missing.
+void LayoutElementLaden(const std::string& art, const std::string& name, std::int64_t& links, std::int64_t& oben,
+                        std::int64_t& breite, std::int64_t& hoehe, std::string& text);
+// The element's text; empty when it is missing.
+std::string LayoutElementLaden(const std::string& art, const std::string& name);
+// The frame of two elements stacked one above the other: the smaller left and top, the larger width and
+// the sum of the heights; a missing element counts as all zero.
+void LayoutElementLaden(const std::string& art, const std::string& name1, const std::string& name2, std::int64_t& links,
+                        std::int64_t& oben, std::int64_t& breite, std::int64_t& hoehe);
+bool IsLayoutElement(const std::string& art, const std::string& name);
+
+// Stores the picture in both picture columns of the Layout row the record set stands on, in the form
+// of the database type (`typ` as in GlobaleDaten::DatenbankTyp). Runs in the connection's open
+// transaction and commits nothing, so the caller's rollback undoes it with the rest of its work. Large
+// objects the row owned alone are written over in place. True when stored or when there is no picture.
+bool LayoutBildSpeichern(platform::db::Connection& db, std::int64_t typ, platform::db::RecordSet& rs,
+                         const platform::Picture* bild);
+// The same on GlobaleDaten::Datenbank of type GlobaleDaten::DatenbankTyp.
+bool LayoutBildSpeichern(platform::db::RecordSet& rs, const platform::Picture* bild);
+// The picture of the Layout row the record set stands on, read on GlobaleDaten::Datenbank: the first
+// picture column that holds a readable picture; none when neither does. Commits nothing.
+std::optional<platform::Picture> LayoutBildLaden(const platform::db::RecordSet& rs);
+
+// PostgreSQL: unlinks the large objects the row's picture columns name (once each) that no other
+// Layout row names, and empties both columns. Elsewhere it only empties the columns. Commits nothing.
+void LayoutBildEntfernen(platform::db::Connection& db, std::int64_t typ, platform::db::RecordSet& rs);
+
+} // namespace Hilfsroutinen
