@@ -1,6 +1,9 @@
 #include "platform/FileState.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -13,7 +16,9 @@ namespace platform::files {
 
 namespace {
 
-std::optional<Date> LocalDate(std::time_t t) {
+std::optional<Date> LocalDate(Files::TimePoint time) {
+    // Whole seconds rounded down, as the file system's own seconds field counts them.
+    const auto t = static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count());
     std::tm tm{};
     if (!localtime_r(&t, &tm))
         return std::nullopt;
@@ -56,16 +61,13 @@ bool IsLocked(const std::filesystem::path& file) {
 }
 
 std::optional<Date> ModificationDate(const std::filesystem::path& file) {
-    struct stat st {};
-    if (stat(file.c_str(), &st) != 0)
-        return std::nullopt;
-    return LocalDate(st.st_mtime);
+    const auto time = Files::ModificationTime(file);
+    return time ? LocalDate(*time) : std::nullopt;
 }
 
 std::optional<Date> CreationDate(const std::filesystem::path& file) {
-    struct statx sx {};
-    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME))
-        return LocalDate(static_cast<std::time_t>(sx.stx_btime.tv_sec));
+    if (const auto time = Files::CreationTime(file))
+        return LocalDate(*time);
     return ModificationDate(file);
 }
 

@@ -15,6 +15,8 @@ struct Date {
 // False when the file's permissions do not let the process write it, and also when they give no one
 // write permission: a file marked read-only is write-protected even for the administrator, who could
 // otherwise write through the marking. A file locked by the file system is not counted here.
+// Files::IsWritable asks the kernel instead (the administrator passes, a locked file fails), which
+// is right for the program's own files but would not tell these two cases apart.
 bool IsWritable(const std::filesystem::path& file);
 // True when the file system marks the file immutable or append-only.
 bool IsLocked(const std::filesystem::path& file);
