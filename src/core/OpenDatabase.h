@@ -14,4 +14,9 @@ void Adopt(std::unique_ptr<platform::db::Connection> db);
 // Commits and closes the open database and empties GlobaleDaten::Datenbank.
 void CommitAndClose();
 
+// The server the connection globals name (database, host, port, user, password).
+platform::db::ConnectParams ServerParams();
+// A connection to that server, or none (the reason goes to the debug log).
+std::unique_ptr<platform::db::Connection> ConnectServer(platform::db::Kind kind);
+
 } // namespace OpenDatabase

@@ -270,19 +270,12 @@ void Voreinstellungen::OeffneDBRealServer() {
 
 void Voreinstellungen::OeffneDBServer(std::int64_t typ) {
     const auto kind = typ == 4 ? platform::db::Kind::CubeSQL : platform::db::Kind::PostgreSQL;
-    auto db = std::make_unique<platform::db::Connection>(kind);
-    platform::db::ConnectParams p;
-    p.databaseName = GlobaleDaten::DatenbankName;
-    p.host = GlobaleDaten::DatenbankHost;
-    p.port = static_cast<int>(std::clamp<std::int64_t>(GlobaleDaten::DatenbankPort, 0, 65535));
-    p.user = GlobaleDaten::DatenbankUserName;
-    p.password = GlobaleDaten::DatenbankPassword;
-    if (db->Connect(p)) {
+    if (auto db = OpenDatabase::ConnectServer(kind)) {
         OpenDatabase::Adopt(std::move(db));
         DBAktualisieren::AktualisiereDB(*GlobaleDaten::Datenbank, kind);
         return;
     }
-    Debug::SchreibeDebug("No connection to the database server: " + db->ErrorMessage());
+    const auto p = OpenDatabase::ServerParams();
     ZeigeMeldung(FehlerDBServerMeldung(p.databaseName, p.host, p.port, p.user));
     ZeigeWaehleDB();
 }

@@ -58,21 +58,6 @@ platform::db::Kind ServerArt(int index) {
     return index == 1 ? platform::db::Kind::CubeSQL : platform::db::Kind::PostgreSQL;
 }
 
-// A server connection from the connection globals, which the server dialog has just written.
-std::unique_ptr<platform::db::Connection> VerbindeServer(platform::db::Kind art) {
-    auto db = std::make_unique<platform::db::Connection>(art);
-    platform::db::ConnectParams p;
-    p.databaseName = GlobaleDaten::DatenbankName;
-    p.host = GlobaleDaten::DatenbankHost;
-    p.port = static_cast<int>(std::clamp<std::int64_t>(GlobaleDaten::DatenbankPort, 0, 65535));
-    p.user = GlobaleDaten::DatenbankUserName;
-    p.password = GlobaleDaten::DatenbankPassword;
-    if (db->Connect(p))
-        return db;
-    Debug::SchreibeDebug("No connection to the database server: " + db->ErrorMessage());
-    return nullptr;
-}
-
 void ZeigeServerFehler() {
     WaehleDB::ZeigeMeldung(StringUtils::ErsetzeText(
         Resourcen::ResFehlerDBServer(), GlobaleDaten::DatenbankName, GlobaleDaten::DatenbankHost,
@@ -219,7 +204,7 @@ void WaehleDB::Auswaehlen_Action() {
     if (!eingabe.GetOKGedrueckt())
         return;
     const auto art = ServerArt(index);
-    auto db = VerbindeServer(art);
+    auto db = OpenDatabase::ConnectServer(art);
     if (!db) {
         ZeigeServerFehler();
         return;
@@ -279,7 +264,7 @@ void WaehleDB::Neu_Action() {
     if (!eingabe.GetOKGedrueckt())
         return;
     const auto art = ServerArt(index);
-    auto db = VerbindeServer(art);
+    auto db = OpenDatabase::ConnectServer(art);
     if (db) {
         // The connection open before is committed and closed as the new one takes its place.
         OpenDatabase::Adopt(std::move(db));
