@@ -3,12 +3,14 @@
 #include "core/GlobaleDaten.h"
 #include "core/Voreinstellungen.h"
 #include "support/DBFixture.h"
+#include "support/TestPreferences.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 namespace {
 
 class AccountHelpersTest : public testsupport::DBFixture {
 protected:
+    std::unique_ptr<TestPreferences> prefs;
     void SetUp() override {
         DBFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
@@ -21,12 +23,11 @@ protected:
         AddFor("Fremd", "Personenkonten", {{"ID", "F"}, {"Konto", 55555}, {"SachKonto", 1200}});
         db().Commit();
         UseClient(testsupport::kClientA);
-        GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
-        GlobaleDaten::VorEin->GetWechselMonat(); // the cache takes up the client at its first read
+        prefs = std::make_unique<TestPreferences>(testsupport::kClientA, GlobaleDaten::BuchungsJahr);
         GlobaleDaten::VorEin->SetKostStellAnzahl(3);
     }
     void TearDown() override {
-        GlobaleDaten::VorEin.reset();
+        prefs.reset();
         DBFixture::TearDown();
     }
 };

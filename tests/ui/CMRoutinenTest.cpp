@@ -7,6 +7,7 @@
 #include "platform/gui/TextField.h"
 #include "platform/gui/Window.h"
 #include "support/TestEnv.h"
+#include "support/TestPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +56,14 @@ class TestApp : public gui::Application {};
 
 class CMRoutinenTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TestPreferences> prefs;
     static void SetUpTestSuite() {
         if (!gui::Application::Instance())
             app_ = new TestApp;
     }
     void SetUp() override {
         RequireDisplay();
-        GlobaleDaten::Mandant = "Erster";
-        GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
-        GlobaleDaten::VorEin->GetWechselMonat(); // the cache takes up the client at its first read
+        prefs = std::make_unique<TestPreferences>("Erster", GlobaleDaten::BuchungsJahr);
         GlobaleDaten::VorEin->SetBuchhaltung(true);
         // A menu bar with the items the standard entries name, and the application's handlers.
         auto bar = gui::MenuItem::Create("", "");
@@ -87,7 +87,7 @@ protected:
     }
     void TearDown() override {
         gui::Application::Instance()->SetMenuBar(nullptr);
-        GlobaleDaten::VorEin.reset();
+        prefs.reset();
     }
 
     int kostenRuns = 0;

@@ -7,6 +7,7 @@
 #include "platform/gui/TextField.h"
 #include "platform/gui/Window.h"
 #include "support/TestEnv.h"
+#include "support/TestPreferences.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,15 @@ namespace {
 
 class FieldHelpersTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TestPreferences> prefs;
     void SetUp() override {
         RequireDisplay();
-        GlobaleDaten::Mandant = "Erster";
-        GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
-        GlobaleDaten::VorEin->GetWechselMonat(); // the cache takes up the client at its first read
+        prefs = std::make_unique<TestPreferences>("Erster", GlobaleDaten::BuchungsJahr);
         GlobaleDaten::VorEin->SetDatumFormat(0);
         GlobaleDaten::SetzeFarben();
     }
     void TearDown() override {
-        GlobaleDaten::VorEin.reset();
+        prefs.reset();
         platform::Clock::SetFixedNow(std::nullopt);
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/gui/Simulate.h"
 #include "support/ModalDriver.h"
 #include "support/TestEnv.h"
+#include "support/TestPreferences.h"
 #include "ui/dialogs/BuchKontoAuswahl.h"
 #include "ui/dialogs/CautionMeldung.h"
 #include "ui/dialogs/ErsetzeMeldung.h"
@@ -22,15 +23,12 @@ namespace {
 
 class MessageBoxesTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TestPreferences> prefs;
     void SetUp() override {
         RequireDisplay();
-        GlobaleDaten::Mandant = "Erster";
-        GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
-        // Until the settings table is read, values live in the cache alone, which takes up the current
-        // client at its first read.
-        GlobaleDaten::VorEin->GetWechselMonat();
+        prefs = std::make_unique<TestPreferences>("Erster", GlobaleDaten::BuchungsJahr);
     }
-    void TearDown() override { GlobaleDaten::VorEin.reset(); }
+    void TearDown() override { prefs.reset(); }
 };
 
 TEST_F(MessageBoxesTest, CautionWithOneTextKeepsTitleAndCaptions) {

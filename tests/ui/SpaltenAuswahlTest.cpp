@@ -7,6 +7,7 @@
 #include "platform/gui/Simulate.h"
 #include "support/ModalDriver.h"
 #include "support/TestEnv.h"
+#include "support/TestPreferences.h"
 #include "ui/dialogs/DialogParts.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,16 @@ const char* const kHeader = "1Key;0Tax;2Type;2Account;1Text";
 
 class SpaltenAuswahlTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TestPreferences> prefs;
     void SetUp() override {
         RequireDisplay();
-        GlobaleDaten::Mandant = "Erster";
-        GlobaleDaten::VorEin = std::make_shared<Voreinstellungen>();
-        GlobaleDaten::VorEin->GetWechselMonat(); // the cache takes up the client at its first read
+        prefs = std::make_unique<TestPreferences>("Erster", GlobaleDaten::BuchungsJahr);
         GlobaleDaten::SetzeFarben();
         ui::DialogParts::SetRefreshOpenWindows([this] { ++refreshes; });
     }
     void TearDown() override {
         ui::DialogParts::SetRefreshOpenWindows(nullptr);
-        GlobaleDaten::VorEin.reset();
+        prefs.reset();
     }
     int refreshes = 0;
 };
