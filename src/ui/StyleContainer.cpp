@@ -42,6 +42,14 @@ platform::RgbColour ToRgb(const Color& c) {
     return {c.red, c.green, c.blue};
 }
 
+// A style toggle is set only when it changes, so that its look is not redrawn for nothing.
+void SetzeToggle(BevelButton& button, bool flag) {
+    if (button.Value() != flag) {
+        button.SetValue(flag);
+        DialogHilfsroutinen::SetzeBevelDarkValue(button);
+    }
+}
+
 // The menu's letter case does not decide the order of fonts.
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
@@ -185,15 +193,9 @@ void StyleContainer::SetStyleInfo() {
     const platform::TextStyle style = TextFeld->SelectionStyle();
     if (SizeText(style.size) != SizeMenuPop->Caption())
         SetzeGroesse(static_cast<std::int64_t>(style.size));
-    const auto toggle = [](BevelButton& button, bool flag) {
-        if (button.Value() != flag) {
-            button.SetValue(flag);
-            DialogHilfsroutinen::SetzeBevelDarkValue(button);
-        }
-    };
-    toggle(*BoldButton, style.bold);
-    toggle(*ItalicButton, style.italic);
-    toggle(*UnderLineButton, style.underline);
+    SetzeToggle(*BoldButton, style.bold);
+    SetzeToggle(*ItalicButton, style.italic);
+    SetzeToggle(*UnderLineButton, style.underline);
     if (ToGui(style.colour) != Farbe) {
         Farbe = ToGui(style.colour);
         ColorButton->Refresh();
@@ -214,15 +216,9 @@ void StyleContainer::SetzeText(Element& element) {
             style.colour = ToRgb(Farbe);
             platform::StyleOfSingleRun(StringUtils::KorrLinuxToRTF(text), style);
             Farbe = ToGui(style.colour);
-            const auto toggle = [](BevelButton& button, bool flag) {
-                if (button.Value() != flag) {
-                    button.SetValue(flag);
-                    DialogHilfsroutinen::SetzeBevelDarkValue(button);
-                }
-            };
-            toggle(*BoldButton, style.bold);
-            toggle(*ItalicButton, style.italic);
-            toggle(*UnderLineButton, style.underline);
+            SetzeToggle(*BoldButton, style.bold);
+            SetzeToggle(*ItalicButton, style.italic);
+            SetzeToggle(*UnderLineButton, style.underline);
             SetzeSchrift(style.font);
             SetzeGroesse(static_cast<std::int64_t>(style.size));
         } else {
