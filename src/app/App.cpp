@@ -16,8 +16,11 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Window.h"
+#include "ui/FensterRoutinen.h"
+#include "ui/dialogs/CautionMeldung.h"
 #include "ui/dialogs/Fortschritt.h"
 
 namespace {
@@ -60,7 +63,28 @@ void App::VerbindeDienste() {
     widerrufen.aktualisieren = [this] { Aktualisieren(true, true); };
     Widerrufen::Connect(std::move(widerrufen));
 
+    FensterRoutinen::SetFensterMenue([](const std::string& titel) { Menue::FensterMenueAdd(titel); },
+                                     [](const std::string& titel) { Menue::FensterMenueDelete(titel); });
+
     Environment::Services& umgebung = Environment::Current();
+    umgebung.selectFolder = [](const std::string& titel, const std::string&, const std::filesystem::path& ordner) {
+        return platform::gui::FileDialog::SelectFolder(titel, ordner);
+    };
+    umgebung.openFile = [](const std::string& endung) {
+        return platform::gui::FileDialog::OpenFile("", {{endung, {"*" + endung}}});
+    };
+    umgebung.caution = [](const std::string& text, const std::string& titel, const std::string& ok,
+                          const std::string& abbrechen) {
+        CautionMeldung meldung;
+        meldung.SetzeWert(text, titel, ok, abbrechen);
+        meldung.ShowModal();
+        return meldung.GetOKGedrueckt();
+    };
+    umgebung.showProgress = [](const std::string& text) { Fortschritt::Instance().SetzeStart(text, 0); };
+    umgebung.closeProgress = [] {
+        if (Fortschritt::IsShown())
+            Fortschritt::Instance().Close();
+    };
     umgebung.yield = [] { platform::gui::Application::DoEvents(); };
     umgebung.message = [](const std::string& text) { platform::gui::MsgBox(text); };
     umgebung.quit = [this] { Quit(); };
@@ -142,6 +166,7 @@ void App::Initialise() {
     GlobaleDaten::VorEin->SetBuchhaltung(DBInterface::DBAvailKonten());
     dienste_.ladeDynBuchTexte();
     SetzeZeitraum();
+    FensterRoutinen::LadeMDIPos();
     dienste_.testBestand();
     if (beendet())
         return;
@@ -341,6 +366,7 @@ bool App::Event_CancelClose() {
         GlobaleDaten::FensterStatusSpeichern = false;
         if (GlobaleDaten::Datenbank) {
             FensterSchliessen();
+            FensterRoutinen::SpeichereMDIPos();
             dienste_.speichereUniqueID();
             dienste_.speichereDynBuchTexte();
             dienste_.speichern();

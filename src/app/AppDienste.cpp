@@ -6,13 +6,16 @@
 #include "app/StandardDatenbank.h"
 #include "core/Berechnungen.h"
 #include "core/Bestaende.h"
+#include "core/Datensicherung.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/Schluesselbund.h"
+#include "core/ServerSemaphore.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
 #include "core/Widerrufen.h"
+#include "ui/DialogHilfsroutinenLook.h"
 #include "ui/dialogs/Fortschritt.h"
 #include "ui/helpers/CMRoutinen.h"
 
@@ -32,11 +35,11 @@ std::function<void()> Fehlt(const std::string& was) {
 
 AppDienste StandardDienste() {
     AppDienste d;
-    d.initLinuxGTK3 = [] {};
+    d.initLinuxGTK3 = [] { DialogHilfsroutinen::InitLinuxGTK3(); };
     d.zeigeSplash = [] {};
     d.schliesseSplash = [] {};
-    d.testeSemaphore = Fehlt("The shared-folder semaphore");
-    d.schreibeSemaphore = Fehlt("The shared-folder semaphore");
+    d.testeSemaphore = [] { ServerSemaphore::TesteSemaphore(); };
+    d.schreibeSemaphore = [] { ServerSemaphore::SchreibeSemaphore(); };
     d.deleteDownload = [] { Hilfsroutinen::DeleteDownload(); };
     d.getDokuAvailable = [] { return Hilfsroutinen::GetDokuAvailable(); };
     d.erstelleVoreinstellungen = [] { return StandardDatenbank::Oeffne(); };
@@ -53,8 +56,8 @@ AppDienste StandardDienste() {
     };
     d.isBenutzerVerwaltung = [] { return Hilfsroutinen::IsBenutzerVerwaltung(); };
     d.startEingaben = [] { AppAnmeldung::Zeige(); };
-    d.ladeDynBuchTexte = Fehlt("The list of recent booking texts");
-    d.speichereDynBuchTexte = [] {};
+    d.ladeDynBuchTexte = [] { Hilfsroutinen::LadeDynBuchTexte(); };
+    d.speichereDynBuchTexte = [] { Hilfsroutinen::SpeichereDynBuchTexte(); };
     d.ladeUniqueID = [] { Hilfsroutinen::LadeUniqueID(); };
     d.speichereUniqueID = [] { Hilfsroutinen::SpeichereUniqueID(); };
     d.testBestand = [] { Bestaende::TestBestand(); };
@@ -84,15 +87,15 @@ AppDienste StandardDienste() {
             GlobaleDaten::VorEin->Speichern();
     };
 
-    d.autoDatensicherung = Fehlt("The automatic backup");
+    d.autoDatensicherung = [] { Datensicherung::AutoDatensicherung(); };
     d.schliesseDatenbank = [] { StandardDatenbank::Schliesse(); };
 
     d.langerLauf = [] { return Fortschritt::IsShown(); };
     d.widerrufenReset = [] { Widerrufen::WiderrufenReset(); };
     d.widerrufen = [] { Widerrufen::Widerrufen(); };
     d.erstellBestand = [](bool voll) { Bestaende::ErstellBestand(voll); };
-    d.datensicherung = Fehlt("The backup");
-    d.rueckSicherung = Fehlt("The restore of a backup");
+    d.datensicherung = [] { Datensicherung::Datensicherung(); };
+    d.rueckSicherung = [] { Datensicherung::RueckSicherung(); };
     d.exportiereDB = Fehlt("The database export");
     d.importiereDB = Fehlt("The database import");
     d.starteDoku = [] { Hilfsroutinen::StarteDoku(); };

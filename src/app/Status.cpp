@@ -14,7 +14,7 @@
 #include "platform/Files.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/Label.h"
-#include "platform/gui/Screen.h"
+#include "ui/FensterRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 using platform::gui::BevelButton;
@@ -149,15 +149,6 @@ platform::Picture GezeichnetesBild(Knopf knopf) {
         }
     }
     return bild;
-}
-
-bool IsInScreen(std::int64_t left, std::int64_t top) {
-    for (const auto& screen : platform::gui::Screens()) {
-        const auto& a = screen.available;
-        if (left >= a.left && left < a.left + a.width && top >= a.top && top < a.top + a.height)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -314,7 +305,7 @@ void Status::Speichere() {
 void Status::SetzePosition() {
     std::int64_t left = 0, top = 0, width = 0, height = 0;
     if (Dienste().getFensterInfo("Status", left, top, width, height)) {
-        if (IsInScreen(left, top))
+        if (FensterRoutinen::IsInScreen(left, top, width, height))
             Move(static_cast<int>(left), static_cast<int>(top));
         SetWidth(static_cast<int>(std::min<std::int64_t>(width, MaxWidth())));
     }

@@ -13,7 +13,9 @@
 #include "core/StringUtils.h"
 #include "platform/Clock.h"
 #include "platform/gui/BevelButton.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/MenuItem.h"
 #include "platform/gui/Snapshot.h"
 #include "support/TempDir.h"
@@ -132,7 +134,14 @@ TEST(StatusWindowTest, FirstStartShowsStatusWindowOnNewLocalDatabase) {
         EXPECT_TRUE(status.Empfaenger().IsListening());
         EXPECT_EQ(status.Empfaenger().Path(), ordner.Path() / "Kelo");
 
+        // The quit's automatic backup asks for a folder on a first start; the user cancels.
+        platform::gui::MessageDialog::SetResponder(
+            [](const platform::gui::MessageDialog&) { return platform::gui::MessageDialog::Result::Action; });
+        platform::gui::FileDialog::SetResponder(
+            [](const platform::gui::FileDialog::Request&) { return std::optional<std::filesystem::path>(); });
         EXPECT_TRUE(app.Quit());
+        platform::gui::MessageDialog::SetResponder({});
+        platform::gui::FileDialog::SetResponder({});
         EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
         Status::Release();
     }
