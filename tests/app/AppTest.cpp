@@ -254,12 +254,17 @@ TEST_F(AppTest, StatusWindowPlaceWidthAndButtonRow) {
     status.Show();
     f.fensterInfo = true;
     f.breite = 1200;
+    // The window reports the size the display gave it, which follows a request a moment later.
+    auto breiteWird = [&status](int breite) {
+        return platform::gui::Application::DoEventsUntil([&] { return status.Width() == breite; },
+                                                         std::chrono::seconds(3));
+    };
     status.SetzePosition();
-    EXPECT_EQ(status.Width(), 1000);
+    EXPECT_TRUE(breiteWird(1000)) << status.Width();
     EXPECT_EQ(status.Height(), 48);
     f.breite = 600;
     status.SetzePosition();
-    EXPECT_EQ(status.Width(), 600);
+    EXPECT_TRUE(breiteWird(600)) << status.Width();
 
     // All buttons switched off: the captions at 10 and the values at 85.
     for (const char* name : {"Change Client", "Period back", "Period forward", "Object Structure", "Cost positions",
