@@ -399,8 +399,6 @@ INSTANTIATE_BACKENDS(LayoutStorage);
 class LayoutStorageShared : public LayoutStorage {};
 
 TEST_P(LayoutStorageShared, SharedLargeObjectsStayWithTheOtherRow) {
-    if (!IsPostgres())
-        GTEST_SKIP() << "large objects only exist on PostgreSQL";
     const Picture alt = Quarters(30), neu = Quarters(230);
     Hilfsroutinen::LayoutElementSpeichern("Brief", "Logo", 1, 1, 1, 1, &alt, "");
     auto quelle = Row("Brief", "Logo");
@@ -431,6 +429,8 @@ TEST_P(LayoutStorageShared, SharedLargeObjectsStayWithTheOtherRow) {
     ExpectSamePicture(bild, alt, Tolerance());
 }
 
-INSTANTIATE_BACKENDS(LayoutStorageShared);
+// Large objects only exist on PostgreSQL.
+INSTANTIATE_TEST_SUITE_P(Server, LayoutStorageShared, ::testing::Values(testsupport::Backend::PostgreSQL),
+                         testsupport::BackendNamer());
 
 } // namespace

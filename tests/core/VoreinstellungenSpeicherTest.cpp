@@ -76,15 +76,6 @@ TEST_P(VoreinstellungenSpeicher, DuplicateRowsKeepTheFirst) {
     EXPECT_EQ(Fresh().GetWaehrungVor(), "GBP");
 }
 
-TEST_P(VoreinstellungenSpeicher, IdenticalDuplicateRowsShrinkToOne) {
-    if (IsPostgres())
-        GTEST_SKIP() << "the primary key keeps identical rows out of a PostgreSQL table";
-    AddRow("Muster", "WaehrungVor", 1, "CHF");
-    AddRow("Muster", "WaehrungVor", 1, "CHF");
-    EXPECT_EQ(prefs().GetWaehrungVor(), "CHF");
-    EXPECT_EQ(Rows("Muster", "WaehrungVor"), std::vector<std::string>{"CHF"});
-}
-
 TEST_P(VoreinstellungenSpeicher, TheClientListIsNeverThinnedOut) {
     prefs().InsertMandant("Zweiter");
     prefs().InsertMandant("Dritter");
@@ -158,5 +149,19 @@ TEST_P(VoreinstellungenSpeicher, AFailedLoadAnswersTheDefaultWithoutCachingIt) {
 }
 
 INSTANTIATE_BACKENDS(VoreinstellungenSpeicher);
+
+// The primary key keeps identical rows out of a PostgreSQL table; only a local file can hold them.
+class VoreinstellungenSpeicherLokal : public VoreinstellungenSpeicher {};
+
+TEST_P(VoreinstellungenSpeicherLokal, IdenticalDuplicateRowsShrinkToOne) {
+    AddRow("Muster", "WaehrungVor", 1, "CHF");
+    AddRow("Muster", "WaehrungVor", 1, "CHF");
+    EXPECT_EQ(prefs().GetWaehrungVor(), "CHF");
+    EXPECT_EQ(Rows("Muster", "WaehrungVor"), std::vector<std::string>{"CHF"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Local, VoreinstellungenSpeicherLokal, ::testing::Values(testsupport::Backend::SQLite),
+                         testsupport::BackendNamer());
+
 
 } // namespace
