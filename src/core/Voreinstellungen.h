@@ -27,6 +27,7 @@ namespace platform::gui {
 class TextField;
 class PopupMenu;
 class CheckBox;
+class RadioButton;
 class ListBox;
 } // namespace platform::gui
 
@@ -126,6 +127,9 @@ public:
     void GetFensterWert(const std::string& fenster, std::int64_t n, platform::gui::PopupMenu& menue,
                         std::int64_t vorgabe);
     void GetFensterWert(const std::string& fenster, std::int64_t n, platform::gui::CheckBox& box, bool vorgabe);
+    void GetFensterWert(const std::string& fenster, std::int64_t n, platform::gui::RadioButton& knopf, bool vorgabe);
+    void GetFensterWert(const std::string& fenster, std::int64_t n, platform::gui::RadioButton& erster,
+                        platform::gui::RadioButton& zweiter);
     bool SetFensterWert(const std::string& fenster, std::int64_t n, const std::string& wert);
     bool SetFensterWert(const std::string& fenster, std::int64_t n, bool wert);
     // Removes value n of the window, for the user and without user; does not commit.

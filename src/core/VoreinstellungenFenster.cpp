@@ -11,6 +11,7 @@
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/RadioButton.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/TextField.h"
 
@@ -192,6 +193,22 @@ void Voreinstellungen::GetFensterWert(const std::string& fenster, std::int64_t n
                                       bool vorgabe) {
     std::string wert;
     box.SetValue(GetFensterWert(fenster, n, wert) ? wert == "1" : vorgabe);
+}
+
+void Voreinstellungen::GetFensterWert(const std::string& fenster, std::int64_t n, platform::gui::RadioButton& knopf,
+                                      bool vorgabe) {
+    std::string wert;
+    knopf.SetValue(GetFensterWert(fenster, n, wert) ? wert == "1" : vorgabe);
+}
+
+void Voreinstellungen::GetFensterWert(const std::string& fenster, std::int64_t n, platform::gui::RadioButton& erster,
+                                      platform::gui::RadioButton& zweiter) {
+    std::string wert;
+    if (!GetFensterWert(fenster, n, wert))
+        wert = "1";
+    // A value that is neither leaves both clear, so the user has to choose again.
+    erster.SetValue(wert == "1");
+    zweiter.SetValue(wert == "0");
 }
 
 bool Voreinstellungen::SetFensterWert(const std::string& fenster, std::int64_t n, const std::string& wert) {

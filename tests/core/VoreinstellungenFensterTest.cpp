@@ -8,6 +8,7 @@
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/RadioButton.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/Simulate.h"
 #include "platform/gui/TextField.h"
@@ -160,6 +161,59 @@ TEST_P(VoreinstellungenFenster, PersonalAccountListDefault) {
     EXPECT_EQ(prefs().GetSpaltenAktivSonder("Journal"), "");
     EXPECT_TRUE(prefs().SetSpaltenAktiv("PersKtoListe", "10"));
     EXPECT_EQ(Fresh().GetSpaltenAktiv("PersKtoListe"), "10");
+}
+
+TEST_P(VoreinstellungenFenster, RadioButtonsTakeTheStoredFlagOrTheirDefault) {
+    RequireDisplay();
+    platform::gui::Window fenster;
+    auto& einzeln = fenster.Add<platform::gui::RadioButton>("Einzeln", {10, 10, 100, 20});
+    einzeln.SetGroup("Einzeln");
+    auto& erster = fenster.Add<platform::gui::RadioButton>("Erster", {10, 40, 100, 20});
+    auto& zweiter = fenster.Add<platform::gui::RadioButton>("Zweiter", {10, 62, 100, 20});
+
+    struct EinzelnCase {
+        std::optional<std::string> stored;
+        bool vorgabe, selected;
+    };
+    for (const EinzelnCase& c :
+         {EinzelnCase{std::nullopt, true, true}, EinzelnCase{std::nullopt, false, false}, EinzelnCase{"1", false, true},
+          EinzelnCase{"0", true, false}, EinzelnCase{"", true, false}, EinzelnCase{"true", true, false}}) {
+        std::optional<std::string> row = c.stored;
+        if (row && row->empty())
+            row = "_Leer_";
+        Put("Muster", "WertImport", 4, row);
+        einzeln.SetValue(!c.selected);
+        Fresh().GetFensterWert("Import", 4, einzeln, c.vorgabe);
+        EXPECT_EQ(einzeln.Value(), c.selected) << c.stored.value_or("(none)") << " default " << c.vorgabe;
+    }
+
+    struct PaarCase {
+        std::optional<std::string> stored;
+        bool ersterAn, zweiterAn;
+    };
+    for (const PaarCase& c : {PaarCase{std::nullopt, true, false}, PaarCase{"1", true, false},
+                              PaarCase{"0", false, true}, PaarCase{"", false, false}, PaarCase{"2", false, false}}) {
+        std::optional<std::string> row = c.stored;
+        if (row && row->empty())
+            row = "_Leer_";
+        Put("Muster", "WertImport", 5, row);
+        // Start from the opposite selection, so every case has to move the buttons.
+        (c.ersterAn ? zweiter : erster).SetValue(true);
+        Fresh().GetFensterWert("Import", 5, erster, zweiter);
+        EXPECT_EQ(erster.Value(), c.ersterAn) << c.stored.value_or("(none)");
+        EXPECT_EQ(zweiter.Value(), c.zweiterAn) << c.stored.value_or("(none)");
+    }
+
+    // The user's own value comes before the one stored without user; the buttons' state is written back
+    // through the flag form.
+    Put("Muster", "WertImport", 5, "1");
+    Fresh().SetBenutzerName("anna");
+    EXPECT_TRUE(prefs().SetFensterWert("Import", 5, false));
+    prefs().GetFensterWert("Import", 5, erster, zweiter);
+    EXPECT_FALSE(erster.Value());
+    EXPECT_TRUE(zweiter.Value());
+    EXPECT_EQ(Rows("Muster", "WertImport-anna", 5), std::vector<std::string>{"0"});
+    EXPECT_EQ(Rows("Muster", "WertImport", 5), std::vector<std::string>{"1"});
 }
 
 INSTANTIATE_BACKENDS(VoreinstellungenFenster);
