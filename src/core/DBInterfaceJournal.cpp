@@ -1,6 +1,7 @@
 // Queries of the journal (Buchungen).
 #include "core/DBInterface.h"
 #include "core/DBInterfaceQuery.h"
+#include "core/GlobaleDaten.h"
 
 namespace DBInterface {
 
@@ -64,8 +65,21 @@ RecordSetPtr DBSelBuchungenNummerZeitraum(const std::string& belegNummer, std::i
 
 RecordSetPtr DBSelBuchungenZeitraumKonto(std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr,
                                          std::int64_t konto) {
-    return SelectScoped(kTable, std::string(kMonthRange) + " AND (Soll = ? OR Haben = ?)",
-                        {Int(vonMonat), Int(bisMonat), Int(jahr), Int(konto), Int(konto)}, "ID");
+    // No index holds both sides, and "(Soll = ? OR Haben = ?)" beside the period read every booking of the
+    // year. The identifiers are gathered through the index of each side, and the rows read by them in the
+    // order of (Mandant, ID). The period and the sides are asked again of those rows, unindexed, so that the
+    // rows stay exactly those of the plain condition even were an identifier ever held by two rows.
+    const std::string side = " = ? AND " + std::string(kMonthRangeBeside);
+    const std::string where = "+BuchungsMonat >= ? AND +BuchungsMonat <= ? AND +BuchungsJahr = ?"
+                              " AND (+Soll = ? OR +Haben = ?)"
+                              " AND ID IN (SELECT ID FROM Buchungen WHERE Mandant = ? AND Soll" +
+                              side + " UNION SELECT ID FROM Buchungen WHERE Mandant = ? AND Haben" + side + ")";
+    const auto client = Text(GlobaleDaten::Mandant);
+    return SelectScoped(kTable, where,
+                        {Int(vonMonat), Int(bisMonat), Int(jahr), Int(konto), Int(konto), client, Int(konto),
+                         Int(vonMonat), Int(bisMonat), Int(jahr), client, Int(konto), Int(vonMonat), Int(bisMonat),
+                         Int(jahr)},
+                        "ID");
 }
 
 RecordSetPtr DBSelBuchungenSoll(std::int64_t konto) {

@@ -68,9 +68,6 @@ TEST_F(QueryPlanTest, HotQueriesSearchAnIndexBeyondTheClient) {
          [] { DBSelBuchungenZeitraum(1, 12, 2023); },
          {"Mandant=? AND BuchungsJahr=? AND BuchungsMonat>? AND BuchungsMonat<?"}},
         {"journal not yet exported", [] { DBSelBuchungenZeitraumNeu(1, 1, 2023); }, {"BuchungsMonat>?"}},
-        {"bookings of an account in a period",
-         [] { DBSelBuchungenZeitraumKonto(1, 12, 2023, 4000); },
-         {"BuchungsMonat>?"}},
         {"voucher in a period", [] { DBSelBuchungenNummerZeitraum("7", 1, 1, 2023); }, {"Mandant=? AND BelegNummer=?"}},
         {"debit account with cost centre",
          [] { DBSelBuchungenSollZeitraum(4000, 20, 1, 12, 2023); },
@@ -112,6 +109,26 @@ TEST_F(QueryPlanTest, HotQueriesSearchAnIndexBeyondTheClient) {
         for (const auto& constraint : c.constraints)
             EXPECT_NE(access.find(constraint), std::string::npos) << constraint;
     }
+}
+
+// The account inquiry asks for the account on either side: no single index holds both sides, so each side
+// must be searched through its own index rather than the whole period read, and the rows be read in the
+// order of an index rather than sorted.
+TEST_F(QueryPlanTest, AccountInAPeriodSearchesEachSideThroughItsIndex) {
+    const auto plan = PlanOf([] { DBSelBuchungenZeitraumKonto(1, 12, 2023, 4000); });
+    std::string all;
+    for (const auto& line : plan)
+        all += line + "\n";
+    SCOPED_TRACE(all);
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(plan.front().rfind("SEARCH", 0), 0u);
+    EXPECT_NE(plan.front().find("(Mandant=? AND ID=?)"), std::string::npos);
+    for (const std::string side : {"Soll", "Haben"}) {
+        const std::string constraint = "(Mandant=? AND " + side + "=? AND BuchungsMonat>? AND BuchungsMonat<?)";
+        EXPECT_NE(all.find(constraint), std::string::npos) << constraint;
+    }
+    EXPECT_EQ(all.find("SCAN"), std::string::npos);
+    EXPECT_EQ(all.find("FOR ORDER BY"), std::string::npos);
 }
 
 } // namespace
