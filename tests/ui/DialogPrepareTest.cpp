@@ -5,6 +5,7 @@
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/RadioButton.h"
 #include "platform/gui/TabPanel.h"
 #include "platform/gui/TextArea.h"
 #include "platform/gui/TextField.h"
@@ -33,6 +34,8 @@ public:
         area->SetFontName("Monospace");
         field = &Add<gui::TextField>("Feld", {240, 100, 100, 20});
         field->SetHelpTag("field tip");
+        radio = &Add<gui::RadioButton>("Wahl", {20, 125, 100, 20});
+        radio->SetHelpTag("radio tip");
         list = &Add<gui::ListBox>("Liste", {20, 150, 100, 40});
         list->SetHelpTag("list tip");
         bevel = &Add<gui::BevelButton>("Kalender", {350, 100, 22, 22});
@@ -52,6 +55,7 @@ public:
     gui::PopupMenu* popup;
     gui::TextArea* area;
     gui::TextField* field;
+    gui::RadioButton* radio;
     gui::ListBox* list;
     gui::PushButton *abbrechen, *ok;
 };
@@ -102,6 +106,8 @@ TEST_F(DialogPrepareTest, DistributionAndHelpTagSettings) {
         const std::string expectTag = c.help ? "plain tip" : "";
         EXPECT_EQ(form.plain->HelpTag(), expectTag);
         EXPECT_EQ(form.field->HelpTag(), c.help ? "field tip" : "");
+        EXPECT_EQ(form.radio->TextSize(), c.size) << c.distribution;
+        EXPECT_EQ(form.radio->HelpTag(), c.help ? "radio tip" : "");
         EXPECT_EQ(form.list->HelpTag(), c.help ? "list tip" : "");
         EXPECT_EQ(form.ok->HelpTag(), c.help ? "ok tip" : "");
         // A control on the second page of a tab panel is prepared like one on the window.

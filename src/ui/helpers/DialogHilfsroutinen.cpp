@@ -18,6 +18,7 @@
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/RadioButton.h"
 #include "platform/gui/TabPanel.h"
 #include "platform/gui/TextArea.h"
 #include "platform/gui/TextField.h"
@@ -53,6 +54,8 @@ unsigned KindsOf(gui::Control& control) {
         kinds |= KindPopupMenu;
     if (dynamic_cast<gui::PushButton*>(&control))
         kinds |= KindPushButton;
+    if (dynamic_cast<gui::RadioButton*>(&control))
+        kinds |= KindRadioButton;
     if (dynamic_cast<gui::TextArea*>(&control))
         kinds |= KindTextArea;
     if (dynamic_cast<gui::TextField*>(&control))
