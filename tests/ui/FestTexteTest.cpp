@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/GlobaleDaten.h"
 #include "core/Voreinstellungen.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/Screen.h"
 #include "platform/gui/Simulate.h"
 #include "platform/gui/Window.h"
 #include "support/DBFixture.h"
@@ -160,6 +163,99 @@ TEST_P(FestTexteTest, AFailedSaveIsReportedAndChangesNothing) {
     ASSERT_TRUE(db().Execute("ALTER TABLE FestTexteWeg RENAME TO FestTexte"));
     db().Commit();
     EXPECT_EQ(Stored("Anrede"), (std::vector<std::string>{"0:mr=Mister", "1:ms=Madam", "2:x="}));
+}
+
+TEST_P(FestTexteTest, PlaceSizeAndColumnWidthsAreKept) {
+    const auto screens = gui::Screens();
+    ASSERT_FALSE(screens.empty());
+    const gui::Rect area = screens[0].available;
+    auto& prefs = *GlobaleDaten::VorEin;
+    prefs.SetFensterInfo("FestTexte", area.left + 40, area.top + 30, 500, 360);
+    prefs.SetFensterWert("FestTexte", 1, std::string("120,300")); // a bare literal would pick the flag overload
+    prefs.ResetOffen("FestTexte");
+    const bool savedStatus = GlobaleDaten::FensterStatusSpeichern;
+    GlobaleDaten::FensterStatusSpeichern = true;
+
+    FestTexte dialog;
+    dialog.Setze("Anrede");
+    ASSERT_TRUE(RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.Left(), area.left + 40);
+        EXPECT_EQ(dialog.Top(), area.top + 30);
+        EXPECT_EQ(dialog.Width(), 500);
+        EXPECT_EQ(dialog.Height(), 360);
+        auto& list = dialog.Hauptliste();
+        gui::Application::DoEventsUntil([&] { return list.ColumnWidthActual(0) == 120; },
+                                        std::chrono::milliseconds(1500));
+        EXPECT_EQ(list.ColumnWidthActual(0), 120);
+        EXPECT_EQ(list.ColumnWidths(), "120,300") << "the last column takes up what is left";
+        EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen("FestTexte"));
+        // The user narrows the shortcut column and makes the dialog smaller.
+        list.SetColumnWidthActual(0, 90);
+        dialog.SetSize(460, 340);
+        gui::Application::DoEventsUntil([&] { return list.ColumnWidthActual(0) == 90 && dialog.Width() == 460; },
+                                        std::chrono::milliseconds(1500));
+        gui::Simulate::PressKey(dialog, "Return");
+    }));
+    GlobaleDaten::FensterStatusSpeichern = savedStatus;
+
+    std::int64_t left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(prefs.GetFensterInfo("FestTexte", left, top, width, height));
+    EXPECT_EQ(width, 460);
+    EXPECT_EQ(height, 340);
+    EXPECT_FALSE(prefs.IstOffen("FestTexte"));
+    std::string widths;
+    ASSERT_TRUE(prefs.GetFensterWert("FestTexte", 1, widths));
+    EXPECT_EQ(widths.substr(0, 3), "90,") << widths;
+
+    // A size below the minimum is not taken over.
+    prefs.SetFensterInfo("FestTexte", area.left + 40, area.top + 30, 100, 100);
+    FestTexte small;
+    small.Setze("Anrede");
+    ASSERT_TRUE(RunModal(small, [&] {
+        EXPECT_EQ(small.Width(), 350);
+        EXPECT_EQ(small.Height(), 150);
+        EXPECT_EQ(small.Hauptliste().ColumnWidthActual(0), 90);
+        small.OK().Push();
+    }));
+}
+
+TEST_P(FestTexteTest, EvenRowsAreStripedWhenTheClientWantsStripes) {
+    const gui::Color stripe{10, 20, 30};
+    GlobaleDaten::VorEin->SetListFarbe({stripe.red, stripe.green, stripe.blue});
+    for (const bool on : {true, false}) {
+        GlobaleDaten::VorEin->SetListHintergrund(on);
+        FestTexte dialog;
+        dialog.Setze("Anrede");
+        dialog.Einfuegen().Push();
+        auto& list = dialog.Hauptliste();
+        std::map<std::pair<int, int>, std::vector<gui::Graphics::FilledRect>> filled;
+        auto own = list.OnCellBackgroundPaint;
+        ASSERT_TRUE(own);
+        list.OnCellBackgroundPaint = [&](gui::Graphics& g, int row, int column) {
+            const bool painted = own(g, row, column);
+            filled[{row, column}] = g.FilledRects();
+            return painted;
+        };
+        ASSERT_TRUE(RunModal(dialog, [&] {
+            EXPECT_TRUE(gui::Application::DoEventsUntil(
+                [&] {
+                    return filled.count({2, 1}) > 0;
+                },
+                std::chrono::milliseconds(2000)));
+            dialog.OK().Push();
+        }));
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                const auto& rects = filled[{row, column}];
+                if (on && row % 2 == 0) {
+                    ASSERT_EQ(rects.size(), 1u) << row << "," << column;
+                    EXPECT_EQ(rects[0].colour, stripe);
+                } else {
+                    EXPECT_TRUE(rects.empty()) << on << " " << row << "," << column;
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_BACKENDS(FestTexteTest);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace gui = platform::gui;
 using testsupport::RunModal;
 
@@ -88,6 +90,52 @@ TEST_F(SpaltenAuswahlTest, CancelStoresNothing) {
     }));
     EXPECT_EQ(GlobaleDaten::VorEin->GetSpaltenAktiv("SteuerSchlListe"), "11111");
     EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(SpaltenAuswahlTest, StripesUnderTheHighlight) {
+    const gui::Color stripe{10, 20, 30};
+    const gui::Color highlight = ui::DialogParts::HighlightColor();
+    GlobaleDaten::VorEin->SetListFarbe({stripe.red, stripe.green, stripe.blue});
+    GlobaleDaten::VorEin->SetSpaltenAktiv("X", "1110");
+    struct Case {
+        bool stripes;
+        std::vector<std::vector<gui::Color>> rows; // fills per row, in painting order
+    } cases[] = {
+        // Tax shown on an even row, Key fixed, Type fixed on an even row, Note hidden.
+        {true, {{stripe, highlight}, {}, {stripe}, {}}},
+        {false, {{highlight}, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        GlobaleDaten::VorEin->SetListHintergrund(c.stripes);
+        SpaltenAuswahl chooser;
+        chooser.Setze("0Tax;1Key;2Type;0Note", "X");
+        auto& list = chooser.Hauptliste();
+        std::map<int, std::vector<gui::Color>> filled;
+        auto own = list.OnCellBackgroundPaint;
+        ASSERT_TRUE(own);
+        list.OnCellBackgroundPaint = [&](gui::Graphics& g, int row, int column) {
+            const bool painted = own(g, row, column);
+            std::vector<gui::Color> colours;
+            for (const auto& r : g.FilledRects()) {
+                colours.push_back(r.colour);
+                EXPECT_EQ(r.width, g.Width()) << "the whole cell";
+            }
+            filled[row] = colours;
+            return painted;
+        };
+        chooser.Show();
+        ASSERT_TRUE(
+            gui::Application::DoEventsUntil([&] { return filled.count(3) > 0; }, std::chrono::milliseconds(2000)));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(filled[row], c.rows[static_cast<std::size_t>(row)]) << c.stripes << " row " << row;
+        filled.clear();
+        chooser.Hauptliste_CellClick(0, 0);
+        ASSERT_TRUE(
+            gui::Application::DoEventsUntil([&] { return filled.count(0) > 0; }, std::chrono::milliseconds(2000)));
+        EXPECT_EQ(filled[0], c.stripes ? std::vector<gui::Color>{stripe} : std::vector<gui::Color>{})
+            << "a hidden column keeps only its stripe";
+        chooser.Close();
+    }
 }
 
 TEST_F(SpaltenAuswahlTest, KeysJumpButArrowsDoNothing) {

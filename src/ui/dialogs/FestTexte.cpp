@@ -7,6 +7,8 @@
 #include "core/Voreinstellungen.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PushButton.h"
+#include "ui/DialogHilfsroutinenSpalten.h"
+#include "ui/FensterRoutinen.h"
 #include "ui/dialogs/CautionMeldung.h"
 #include "ui/dialogs/FixedTextSave.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
@@ -33,6 +35,9 @@ void FestTexte::CreateControls() {
     hauptliste_->SetColumnsResizable(true);
     hauptliste_->SetGridLines(false);
     hauptliste_->OnChange = [this] { Hauptliste_Change(); };
+    hauptliste_->OnCellBackgroundPaint = [this](gui::Graphics& g, int row, int column) {
+        return Hauptliste_CellBackgroundPaint(g, row, column);
+    };
     hauptliste_->OnCellAction = [this](int row, int column) {
         Hauptliste_CellTextChange(row, column);
         Hauptliste_CellLostFocus(row, column);
@@ -72,10 +77,16 @@ void FestTexte::Setze(const std::string& textName) {
 
 void FestTexte::Event_Open() {
     DialogHilfsroutinen::DialogPrepare(this, ok_, nullptr);
+    FensterRoutinen::LadeFensterInfo(*this, kFensterName);
+    FensterRoutinen::SetzeSpaltenWerte(kFensterName, 1, *hauptliste_);
     Geaendert = false;
 }
 
-void FestTexte::Event_Close() {}
+void FestTexte::Event_Close() {
+    FensterRoutinen::SpeichereFensterInfo(*this, kFensterName);
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->SetListenSpalten(kFensterName, 1, *hauptliste_);
+}
 
 void FestTexte::Hauptliste_Change() {
     DimButtons();
@@ -88,6 +99,12 @@ void FestTexte::Hauptliste_CellTextChange(int, int) {
 bool FestTexte::Hauptliste_DragReorderRows(int, int) {
     Geaendert = true;
     return true;
+}
+
+bool FestTexte::Hauptliste_CellBackgroundPaint(gui::Graphics& g, int row, int /*column*/) {
+    DialogHilfsroutinen::SchreibeListenHintergrund(g, row);
+    // The list draws the rest of the cell itself.
+    return false;
 }
 
 void FestTexte::Hauptliste_CellLostFocus(int row, int column) {

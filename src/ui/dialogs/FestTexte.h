@@ -10,6 +10,7 @@
 #include "ui/dialogs/DialogLogic.h"
 
 namespace platform::gui {
+class Graphics;
 class ListBox;
 class PushButton;
 } // namespace platform::gui
@@ -23,6 +24,9 @@ public:
     static constexpr Text ResSpeicherFehler{"FestTexte.ResSpeicherFehler",
                                             "The texts could not be saved. The list keeps its previous entries."};
 
+    // Place, size and column widths are kept under this name.
+    static constexpr const char* kFensterName = "FestTexte";
+
     FestTexte();
 
     platform::gui::ListBox& Hauptliste() { return *hauptliste_; }
@@ -33,6 +37,7 @@ public:
     void Hauptliste_Change();
     void Hauptliste_CellTextChange(int row, int column);
     bool Hauptliste_DragReorderRows(int from, int to);
+    bool Hauptliste_CellBackgroundPaint(platform::gui::Graphics& g, int row, int column);
     void Hauptliste_CellLostFocus(int row, int column);
     void Loeschen_Action();
     void Einfuegen_Action();

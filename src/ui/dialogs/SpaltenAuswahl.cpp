@@ -5,6 +5,7 @@
 #include "core/Voreinstellungen.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PushButton.h"
+#include "ui/DialogHilfsroutinenSpalten.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
@@ -43,6 +44,9 @@ void SpaltenAuswahl::CreateControls() {
             hauptliste_->SetListIndex(-1);
     };
     hauptliste_->OnCellClick = [this](int row, int column) { return Hauptliste_CellClick(row, column); };
+    hauptliste_->OnCellBackgroundPaint = [this](gui::Graphics& g, int row, int column) {
+        return Hauptliste_CellBackgroundPaint(g, row, column);
+    };
     hauptliste_->OnKeyDown = [this](const gui::KeyEvent& key) { return Hauptliste_KeyDown(key); };
     hauptliste_->OnMouseDown = [this](int x, int y, bool context) { return Hauptliste_MouseDown(x, y, context); };
     // A row dragged out carries its title; the order of the columns never changes here.
@@ -82,6 +86,21 @@ bool SpaltenAuswahl::Hauptliste_CellClick(int row, int /*column*/) {
     hauptliste_->Refresh();
     hauptliste_->SetEnabled(true);
     // Consumed: the click neither selects nor edits the row.
+    return true;
+}
+
+bool SpaltenAuswahl::Hauptliste_CellBackgroundPaint(gui::Graphics& g, int row, int /*column*/) {
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return false;
+    DialogHilfsroutinen::SchreibeListenHintergrund(g, row);
+    // The stripe would cover the highlight the list drew first, so a shown column is filled again on top.
+    const auto& r = rows_[static_cast<std::size_t>(row)];
+    if (r.shown && !r.fixed) {
+        const gui::Color vorher = g.ForeColor();
+        g.SetForeColor(ui::DialogParts::HighlightColor());
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(vorher);
+    }
     return true;
 }
 

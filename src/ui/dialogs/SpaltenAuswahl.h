@@ -11,6 +11,7 @@
 #include "ui/dialogs/DialogLogic.h"
 
 namespace platform::gui {
+class Graphics;
 class ListBox;
 class PushButton;
 } // namespace platform::gui
@@ -28,6 +29,7 @@ public:
     void Abbrechen_Action();
     void OK_Action();
     bool Hauptliste_CellClick(int row, int column);
+    bool Hauptliste_CellBackgroundPaint(platform::gui::Graphics& g, int row, int column);
     bool Hauptliste_KeyDown(const platform::gui::KeyEvent& key);
     bool Hauptliste_MouseDown(int x, int y, bool contextClick);
     void Event_Open() override;
