@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Simulate.h"
 #include "platform/gui/Window.h"
 #include "support/TestEnv.h"
 
@@ -174,3 +176,60 @@ TEST_F(ListBoxTest, ColumnWidthsFollowTheSpecification) {
 }
 
 } // namespace
+
+TEST(ListBoxReorder, DraggedRowsTakeTheirHiddenCellsAndTagsAlong) {
+    RequireDisplay();
+    Window window(Window::Kind::Document, 300, 200);
+    auto& list = window.Add<ListBox>("Liste", {10, 10, 280, 180});
+    list.SetColumnCount(1);
+    for (const char* name : {"a", "b", "c", "d"}) {
+        const int row = list.AddRow({name, std::string("hidden-") + name});
+        list.SetRowTag(row, std::string("tag-") + name);
+        list.SetCellTag(row, 0, std::string("cell-") + name);
+    }
+    std::vector<std::pair<int, int>> moves;
+    list.OnRowsReordered = [&](int from, int to) { moves.emplace_back(from, to); };
+    EXPECT_FALSE(Simulate::DragRow(list, 0, 2)) << "not reorderable yet";
+    list.SetRowsReorderable(true);
+    EXPECT_TRUE(list.RowsReorderable());
+
+    auto order = [&] {
+        std::string out;
+        for (int r = 0; r < list.RowCount(); ++r) {
+            out += list.Cell(r, 0);
+            EXPECT_EQ(list.Cell(r, 1), "hidden-" + list.Cell(r, 0));
+            EXPECT_EQ(std::any_cast<std::string>(list.RowTag(r)), "tag-" + list.Cell(r, 0));
+            EXPECT_EQ(std::any_cast<std::string>(list.CellTag(r, 0)), "cell-" + list.Cell(r, 0));
+        }
+        return out;
+    };
+    struct Case {
+        int from, to;
+        const char* expected;
+        std::pair<int, int> move;
+    } cases[] = {
+        {0, 3, "bcad", {0, 2}}, // dropped before the last row
+        {3, 0, "dbca", {3, 0}},
+        {1, 4, "dcab", {1, 3}},   // dropped at the end
+        {2, 2, "dcab", {-1, -1}}, // dropped on itself: no move
+    };
+    for (const auto& c : cases) {
+        moves.clear();
+        ASSERT_TRUE(Simulate::DragRow(list, c.from, c.to));
+        EXPECT_EQ(order(), c.expected) << c.from << "->" << c.to;
+        if (c.move.first < 0)
+            EXPECT_TRUE(moves.empty());
+        else
+            EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{c.move}));
+    }
+
+    // Our own removals are no moves; the list still knows its rows afterwards.
+    moves.clear();
+    list.RemoveRow(0);
+    EXPECT_EQ(order(), "cab");
+    list.SetCell(2, 0, "b2");
+    EXPECT_EQ(list.Cell(2, 0), "b2");
+    list.DeleteAllRows();
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(list.RowCount(), 0);
+}

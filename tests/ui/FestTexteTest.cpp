@@ -112,6 +112,20 @@ TEST_P(FestTexteTest, AChangedListIsRewrittenWhole) {
     EXPECT_EQ(CountRows("FestTexte", testsupport::kClientB), 4) << "other clients untouched";
 }
 
+TEST_P(FestTexteTest, DraggedRowsAreSavedInTheirNewOrder) {
+    FestTexte dialog;
+    dialog.Setze("Anrede");
+    ASSERT_TRUE(RunModal(dialog, [&] {
+        EXPECT_FALSE(dialog.GetGeaendert());
+        EXPECT_TRUE(gui::Simulate::DragRow(dialog.Hauptliste(), 1, 0));
+        EXPECT_TRUE(dialog.GetGeaendert());
+        EXPECT_EQ(dialog.Hauptliste().Cell(0, 0), "ms");
+        EXPECT_EQ(dialog.Hauptliste().Cell(1, 1), "Mister");
+        dialog.OK().Push();
+    }));
+    EXPECT_EQ(Stored("Anrede"), (std::vector<std::string>{"0:ms=Madam", "1:mr=Mister"}));
+}
+
 TEST_P(FestTexteTest, ADuplicateShortcutIsEmptied) {
     FestTexte dialog;
     dialog.Setze("Anrede");

@@ -144,6 +144,7 @@ struct ListBoxImpl : ControlImpl {
     Row* expandingParent = nullptr;
     int sortedColumn = -1;
     bool columnsResizable = true;
+    bool reorderable = false;
     bool suppressChange = false;
     std::vector<const Row*> lastSelection;
 
@@ -179,6 +180,47 @@ struct ListBoxImpl : ControlImpl {
         view.set_model(Model());
         suppressChange = false;
         lastSelection.clear();
+        if (flat)
+            flat->signal_row_deleted().connect([this](const Gtk::TreeModel::Path&) { AfterDrop(); });
+        view.set_reorderable(reorderable && flat);
+    }
+
+    // A drop inserts a copy of the dragged row (it carries the same row object) and then deletes the
+    // original. Once each row object is in the model exactly once again in a new order, the move is done;
+    // deletions of our own leave the model one row short of the list and are not moves.
+    void AfterDrop() {
+        if (!reorderable || !flat)
+            return;
+        const auto children = flat->children();
+        if (children.size() != rows.size())
+            return;
+        std::vector<const Row*> before;
+        before.reserve(rows.size());
+        for (const auto& r : rows)
+            before.push_back(r.get());
+        std::vector<const Row*> after;
+        after.reserve(rows.size());
+        for (auto it = children.begin(); it != children.end(); ++it)
+            after.push_back(RowOf(it));
+        if (after == before || !std::is_permutation(after.begin(), after.end(), before.begin()))
+            return;
+        std::size_t first = 0;
+        while (before[first] == after[first])
+            ++first;
+        std::size_t last = before.size() - 1;
+        while (before[last] == after[last])
+            --last;
+        const bool down = after[last] == before[first];
+        const int from = static_cast<int>(down ? first : last);
+        const int to = static_cast<int>(down ? last : first);
+        for (auto it = children.begin(); it != children.end(); ++it)
+            if (Row* r = RowOf(it))
+                r->iter = it;
+        RebuildOrder();
+        Guard([&] {
+            if (list.OnRowsReordered)
+                list.OnRowsReordered(from, to);
+        });
     }
 
     int Count() const { return static_cast<int>(rows.size()); }
@@ -821,6 +863,15 @@ void ListBox::SetColumnsResizable(bool resizable) {
 bool ListBox::GridLines() const {
     return D(*impl_).view.get_grid_lines() != Gtk::TREE_VIEW_GRID_LINES_NONE;
 }
+bool ListBox::RowsReorderable() const {
+    return D(*impl_).reorderable;
+}
+void ListBox::SetRowsReorderable(bool reorderable) {
+    auto& d = D(*impl_);
+    d.reorderable = reorderable;
+    d.view.set_reorderable(reorderable && d.flat);
+}
+
 void ListBox::SetGridLines(bool gridLines) {
     D(*impl_).view.set_grid_lines(gridLines ? Gtk::TREE_VIEW_GRID_LINES_BOTH : Gtk::TREE_VIEW_GRID_LINES_NONE);
 }

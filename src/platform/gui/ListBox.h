@@ -47,6 +47,10 @@ public:
     void SetColumnSortable(int column, bool sortable);
     bool ColumnsResizable() const;
     void SetColumnsResizable(bool resizable);
+    // Whether the user may drag rows to new places in a flat list (a hierarchical list is never
+    // reordered this way). Not meant to be combined with OnDragRow.
+    bool RowsReorderable() const;
+    void SetRowsReorderable(bool reorderable);
     bool GridLines() const;
     void SetGridLines(bool gridLines);
 
@@ -145,6 +149,9 @@ public:
     // painted the cell's text (or wants none), so the list leaves its own text out.
     std::function<bool(Graphics& g, int row, int column)> OnCellBackgroundPaint;
     std::function<bool(Graphics& g, int row, int column)> OnCellTextPaint;
+    // A row the user dragged to a new place, by its index before and after the move; its cells, hidden
+    // cells and tags have moved with it.
+    std::function<void(int from, int to)> OnRowsReordered;
     // Text of a row dragged out of the list; nothing when the row cannot be dragged. Set it before the
     // window is shown.
     std::function<std::optional<std::string>(int row)> OnDragRow;

@@ -1,6 +1,7 @@
 #include "platform/gui/Simulate.h"
 
 #include "platform/gui/Internal.h"
+#include "platform/gui/ListBox.h"
 
 namespace platform::gui::Simulate {
 
@@ -30,6 +31,32 @@ void Send(Window& window, GdkEventType type, unsigned keyval, GdkModifierType st
     gdk_event_free(event);
 }
 } // namespace
+
+bool DragRow(ListBox& list, int from, int to) {
+    auto* view = dynamic_cast<Gtk::TreeView*>(&list.Impl().Inner());
+    if (!view || !view->get_reorderable() || from < 0 || from >= list.RowCount() || to < 0 || to > list.RowCount())
+        return false;
+    GtkTreeModel* model = gtk_tree_view_get_model(view->gobj());
+    if (!GTK_IS_LIST_STORE(model))
+        return false;
+    GtkListStore* store = GTK_LIST_STORE(model);
+    GtkTreeIter source, copy;
+    if (!gtk_tree_model_iter_nth_child(model, &source, nullptr, from))
+        return false;
+    // What the store's own drop does: a new row at the drop place holding the dragged row's values...
+    gtk_list_store_insert(store, &copy, to);
+    if (to <= from && !gtk_tree_model_iter_nth_child(model, &source, nullptr, from + 1))
+        return false;
+    for (int c = 0; c < gtk_tree_model_get_n_columns(model); ++c) {
+        GValue value = G_VALUE_INIT;
+        gtk_tree_model_get_value(model, &source, c, &value);
+        gtk_list_store_set_value(store, &copy, c, &value);
+        g_value_unset(&value);
+    }
+    // ...then the drag source deletes the original.
+    gtk_list_store_remove(store, &source);
+    return true;
+}
 
 bool PressKey(Window& window, std::string_view key) {
     Shortcut parsed = Shortcut::Parse(key);

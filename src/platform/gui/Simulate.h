@@ -8,6 +8,7 @@
 namespace platform::gui {
 
 class Control;
+class ListBox;
 class Window;
 
 namespace Simulate {
@@ -30,6 +31,10 @@ struct ShownMenuItem {
     bool visible = false;
 };
 ShownMenuItem ShownItem(Window& window, std::string_view itemName);
+// Drops row `from` of a reorderable list before row `to` (RowCount() for the end) as the list's own
+// drag and drop does: the model takes a copy of the row at the drop place, then deletes the original.
+// The pointer itself is not moved. Returns false when the list refused the drop.
+bool DragRow(ListBox& list, int from, int to);
 // Processes the pending events, so that what the key presses started has happened.
 void Settle();
 

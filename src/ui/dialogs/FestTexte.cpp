@@ -34,6 +34,8 @@ void FestTexte::CreateControls() {
     hauptliste_->SetSelectionType(gui::ListBox::SelectionType::Single);
     hauptliste_->SetColumnsResizable(true);
     hauptliste_->SetGridLines(false);
+    hauptliste_->SetRowsReorderable(true);
+    hauptliste_->OnRowsReordered = [this](int from, int to) { Hauptliste_DragReorderRows(from, to); };
     hauptliste_->OnChange = [this] { Hauptliste_Change(); };
     hauptliste_->OnCellBackgroundPaint = [this](gui::Graphics& g, int row, int column) {
         return Hauptliste_CellBackgroundPaint(g, row, column);
