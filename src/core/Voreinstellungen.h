@@ -132,6 +132,10 @@ public:
                         platform::gui::RadioButton& zweiter);
     bool SetFensterWert(const std::string& fenster, std::int64_t n, const std::string& wert);
     bool SetFensterWert(const std::string& fenster, std::int64_t n, bool wert);
+    // A text literal would otherwise convert to bool and store "1".
+    bool SetFensterWert(const std::string& fenster, std::int64_t n, const char* wert) {
+        return SetFensterWert(fenster, n, std::string(wert));
+    }
     // Removes value n of the window, for the user and without user; does not commit.
     void DeleteFensterWert(const std::string& fenster, std::int64_t n);
     // The laid-out widths of the list's columns, "120,80,200", as value n of the window.

@@ -28,14 +28,14 @@ std::vector<std::string> ShownTitles(std::string_view header, std::string_view f
 // Only meaningful for n > 0; callers never ask for zero columns.
 std::string EqualWidths(int columns, int listWidth);
 
-// True for width specifications a form designs with relative entries ("40%,*,*").
+// True for width lists a form designs with relative entries ("40%,*,*").
 bool HasRelativeWidth(std::string_view spec);
 
-// The width specification to apply from a stored width list: equal widths replace a list holding an
+// The width list to apply from a stored width list: equal widths replace a list holding an
 // entry of exactly "1" (a column the user had squeezed shut) or a relative entry.
 std::string WidthsToApply(std::string_view stored, int columns, int listWidth);
 
-// Field index (0-based) of a ","-separated width specification read as a whole number of pixels:
+// Field index (0-based) of a ","-separated width list read as a whole number of pixels:
 // surrounding blanks removed, the leading number taken ("40%" gives 40), nothing gives 0.
 int WidthEntry(std::string_view spec, int index);
 

@@ -101,7 +101,7 @@ TEST_P(VoreinstellungenFenster, WindowValuesPerUserWithTheGenericAsFallback) {
     std::string wert = "alt";
     EXPECT_FALSE(prefs().GetFensterWert("Journal", 3, wert));
     EXPECT_EQ(wert, "");
-    EXPECT_TRUE(prefs().SetFensterWert("Journal", 3, std::string("allgemein")));
+    EXPECT_TRUE(prefs().SetFensterWert("Journal", 3, "allgemein")); // a literal stays text
     EXPECT_EQ(Rows("Muster", "WertJournal", 3), std::vector<std::string>{"allgemein"});
     prefs().SetBenutzerName("anna");
     EXPECT_TRUE(prefs().GetFensterWert("Journal", 3, wert));

@@ -164,7 +164,7 @@ TEST_F(ListBoxTest, ExpandedRowsGetChildrenFromTheWindowAndLoseThemOnCollapse) {
     window->Close();
 }
 
-TEST_F(ListBoxTest, ColumnWidthsFollowTheSpecification) {
+TEST_F(ListBoxTest, ColumnWidthsFollowTheWidthList) {
     list->SetColumnWidths("100,20%,*");
     window->Show();
     ASSERT_TRUE(Application::DoEventsUntil([&] { return list->ColumnWidthActual(1) > 90; }, 5s));

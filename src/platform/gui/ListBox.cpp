@@ -48,7 +48,7 @@ struct ColumnInfo {
     ListBox::CellType type = ListBox::CellType::Normal;
     bool sortable = true;
     ListBox::SortDirection direction = ListBox::SortDirection::Ascending;
-    int width = 0; // computed from the width specification
+    int width = 0; // computed from the width list
     Gtk::TreeViewColumn* view = nullptr;
     Gtk::CellRendererText* text = nullptr;
     Gtk::CellRendererToggle* toggle = nullptr;

@@ -32,7 +32,7 @@ public:
     void SetHeading(int column, std::string text);
     // Several headings at once, separated by tabs.
     void SetInitialValue(const std::string& headingsByTab);
-    // Width specification: ","-separated entries, each pixels ("80"), a percentage of the list's width
+    // Width list: ","-separated entries, each pixels ("80"), a percentage of the list's width
     // ("20%") or a share of what is left ("*", "2*").
     std::string ColumnWidths() const;
     void SetColumnWidths(const std::string& spec);
