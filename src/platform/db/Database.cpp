@@ -396,10 +396,7 @@ bool Connection::Connect(const ConnectParams& p) {
         sqlite3_extended_result_codes(sqlite_->db, 0);
         sqlite3_busy_timeout(sqlite_->db, std::max(0, p.busyTimeoutMs));
         // The file must really be a database: reading its schema fails at once otherwise.
-        char* err = nullptr;
-        if (sqlite3_exec(sqlite_->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
-            SetError(sqlite3_errcode(sqlite_->db), err ? err : "The file is not a database.");
-            sqlite3_free(err);
+        if (!SQLiteExec("SELECT count(*) FROM sqlite_master")) {
             sqlite_.reset();
             return false;
         }
@@ -501,6 +498,17 @@ std::string Connection::ToDollarParams(const std::string& sql) {
     return out;
 }
 
+bool Connection::SQLiteExec(const char* sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(sqlite_->db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        SetError(rc, err ? err : sqlite3_errmsg(sqlite_->db));
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
 bool Connection::BeginIfNeeded() {
     if (inTransaction_)
         return true;
@@ -509,13 +517,8 @@ bool Connection::BeginIfNeeded() {
             inTransaction_ = true;
             return true;
         }
-        char* err = nullptr;
-        const int rc = sqlite3_exec(sqlite_->db, "BEGIN", nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            SetError(rc, err ? err : sqlite3_errmsg(sqlite_->db));
-            sqlite3_free(err);
+        if (!SQLiteExec("BEGIN"))
             return false;
-        }
     } else if (pg_) {
         PGresult* r = PQexec(pg_->conn, "BEGIN");
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
@@ -797,14 +800,7 @@ bool Connection::ExecuteOutsideTransaction(const std::string& sql) {
         return false;
     }
     if (sqlite_) {
-        char* err = nullptr;
-        const int rc = sqlite3_exec(sqlite_->db, sql.c_str(), nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            SetError(rc, err ? err : sqlite3_errmsg(sqlite_->db));
-            sqlite3_free(err);
-            return false;
-        }
-        return true;
+        return SQLiteExec(sql.c_str());
     }
     PGresult* r = PQexec(pg_->conn, sql.c_str());
     const ExecStatusType status = PQresultStatus(r);
@@ -826,13 +822,8 @@ bool Connection::Commit() {
             inTransaction_ = false;
             return true;
         }
-        char* err = nullptr;
-        const int rc = sqlite3_exec(sqlite_->db, "COMMIT", nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            SetError(rc, err ? err : sqlite3_errmsg(sqlite_->db));
-            sqlite3_free(err);
+        if (!SQLiteExec("COMMIT"))
             return false;
-        }
         inTransaction_ = false;
         return true;
     }

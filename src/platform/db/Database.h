@@ -194,6 +194,7 @@ private:
     void SetError(int code, std::string message, std::string state = {});
     void ClearError();
     bool BeginIfNeeded();
+    bool SQLiteExec(const char* sql);
     bool PGRun(const std::string& sql, const Params& params, RecordSet* into);
     bool SQLiteRun(const std::string& sql, const Params& params, RecordSet* into, bool isWrite);
 

@@ -12,19 +12,9 @@ namespace platform::gui {
 
 using detail::ControlImpl;
 using detail::Guard;
+using detail::XAlign;
 
 namespace {
-float XAlign(Alignment a) {
-    switch (a) {
-    case Alignment::Center:
-        return 0.5f;
-    case Alignment::Right:
-    case Alignment::Decimal:
-        return 1.0f;
-    default:
-        return 0.0f;
-    }
-}
 } // namespace
 
 // ----- Label -----

@@ -35,6 +35,19 @@ template <class F> auto Guard(F&& f) -> decltype(f()) {
 
 KeyEvent MakeKeyEvent(const GdkEventKey* event);
 Glib::RefPtr<Gdk::Pixbuf> PixbufOf(const Picture& picture);
+// The horizontal alignment GTK takes for a control's or a cell's alignment; decimal alignment has no
+// GTK form, and numbers align right.
+inline float XAlign(Alignment a) {
+    switch (a) {
+    case Alignment::Center:
+        return 0.5f;
+    case Alignment::Right:
+    case Alignment::Decimal:
+        return 1.0f;
+    default:
+        return 0.0f;
+    }
+}
 // Xojo-style "&" access keys become GTK mnemonics; a literal "_" is doubled.
 std::string MnemonicText(std::string_view text);
 

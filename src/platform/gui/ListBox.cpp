@@ -12,6 +12,7 @@ namespace platform::gui {
 
 using detail::ControlImpl;
 using detail::Guard;
+using detail::XAlign;
 
 namespace {
 
@@ -60,17 +61,6 @@ public:
     Gtk::TreeModelColumn<Row*> row;
 };
 
-float XAlign(Alignment a) {
-    switch (a) {
-    case Alignment::Center:
-        return 0.5f;
-    case Alignment::Right:
-    case Alignment::Decimal:
-        return 1.0f;
-    default:
-        return 0.0f;
-    }
-}
 
 Gdk::RGBA Rgba(Color c) {
     Gdk::RGBA rgba;
