@@ -10,6 +10,7 @@
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "platform/db/Database.h"
 
 namespace Berechnungen {
 
@@ -30,6 +31,22 @@ void InsertSach(const char* table, std::int64_t konto, std::int64_t kostSt, std:
     r.SetInteger("Summe", betrag);
     DBInterface::detail::Db().InsertRecord(table, r);
     Debug::DBErrorDebug();
+}
+
+// Values taken into memory inside an action that was then rolled back may include rows the database no
+// longer has; once the connection has rolled back since, everything in memory is dropped.
+void FolgeRollback() {
+    static const platform::db::Connection* verbindung = nullptr;
+    static std::uint64_t generation = 0;
+    const platform::db::Connection* db = GlobaleDaten::Datenbank;
+    if (!db)
+        return;
+    if (db != verbindung || db->RollbackGeneration() != generation) {
+        if (verbindung != nullptr)
+            SpeicherPufferClear();
+        verbindung = db;
+        generation = db->RollbackGeneration();
+    }
 }
 
 using Select = RecordSetPtr (*)(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
@@ -154,6 +171,7 @@ bool SpeicherPufferGet(const GlobaleDaten::SpeicherPuffer* puffer, std::int64_t 
                        std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr, std::int64_t& betrag) {
     if (!puffer)
         return false;
+    FolgeRollback();
     for (std::int64_t i = 0;; ++i) {
         const auto it = puffer->find(SpeicherPufferSchluessel(konto, i));
         if (it == puffer->end())
@@ -170,6 +188,7 @@ void SpeicherPufferPut(GlobaleDaten::SpeicherPuffer* puffer, std::int64_t konto,
                        std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr, std::int64_t betrag) {
     if (!puffer)
         return;
+    FolgeRollback();
     std::int64_t i = 0;
     while (puffer->count(SpeicherPufferSchluessel(konto, i)))
         ++i;

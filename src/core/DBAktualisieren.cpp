@@ -52,7 +52,7 @@ struct Schritt {
     // The table as it stands at the given schema number, with its primary key and all its indices.
     void TabelleAnlegen(const std::string& tabelle, int schema) {
         const auto& t = Tabelle(tabelle);
-        Ausfuehren(DBSchema::SetDBTyp(kind, DBSchema::CreateTableSQL(t, schema)));
+        Ausfuehren(DBSchema::SetDBTyp(kind, DBSchema::CreateTableSQL(t, schema, kind)));
         DBSchema::AddPrimaryKey(db, kind, t.name, fehler);
         for (const auto& i : t.indices)
             if (i.ExistsAt(schema))
@@ -288,6 +288,22 @@ bool AktualisiereDB10(Connection& db, Kind kind) {
     return !s.fehler;
 }
 
+// --- Step 11, our own ---
+
+bool AktualisiereDB11(Connection& db, Kind kind) {
+    // Open items took their amounts in 32-bit integers on a PostgreSQL server, so an item above
+    // 21,474,836.47 could not be stored there; SQLite keeps every integer in 64 bits already.
+    if (kind != Kind::PostgreSQL)
+        return true;
+    Schritt s{db, kind};
+    const auto& t = s.Tabelle("OP");
+    for (const auto& c : t.columns)
+        if (c.pgInt64Since == 12)
+            s.Ausfuehren(DBSchema::SetDBTyp(kind, std::string("Alter Table ") + t.name + " Alter Column " + c.name +
+                                                      " Type " + DBSchema::TypeName(DBSchema::TypeOn(c, kind))));
+    return !s.fehler;
+}
+
 // --- Driver ---
 
 bool AktualisiereDB(Connection& db, Kind kind) {
@@ -306,6 +322,7 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         [&] { return AktualisiereDB08(db, kind) && InitialisiereDB08(db, kind); },
         [&] { return AktualisiereDB09(db, kind) && InitialisiereDB09(db, kind); },
         [&] { return AktualisiereDB10(db, kind); },
+        [&] { return AktualisiereDB11(db, kind); },
     };
     const std::int64_t stored = Hilfsroutinen::GetDBSchema(db);
     bool ok = true;

@@ -59,6 +59,8 @@ bool AktualisiereDB09(Connection& db, Kind kind);
 bool InitialisiereDB09(Connection& db, Kind kind);
 // Step 10: covering indices of the balance sums and open items.
 bool AktualisiereDB10(Connection& db, Kind kind);
+// Step 11: open-item amounts in 64 bits on a PostgreSQL server.
+bool AktualisiereDB11(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

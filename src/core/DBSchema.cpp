@@ -444,11 +444,11 @@ std::vector<TableDef> BuildTables() {
           {"BelegNummer", T::VarChar},
           {"BuchungsJahr", T::Integer},
           {"BuchungsMonat", T::Integer},
-          {"Haben", T::Integer},
+          {"Haben", T::Integer, 1, 0, 12},
           {"KundenNr", T::Integer},
           {"SachKonto", T::Integer},
           {"SachKstSt", T::Integer},
-          {"Soll", T::Integer},
+          {"Soll", T::Integer, 1, 0, 12},
           {"Textfeld", T::VarChar},
           {"Uebergeben", T::Boolean}},
          {{"OPID", {"ID"}},
@@ -927,7 +927,13 @@ const char* PostgresTypeName(ColumnType type) {
     return "";
 }
 
-std::string CreateTableSQL(const TableDef& table, int schema) {
+ColumnType TypeOn(const ColumnDef& column, Kind kind, int schema) {
+    if (kind == Kind::PostgreSQL && column.pgInt64Since > 0 && schema >= column.pgInt64Since)
+        return T::Int64;
+    return column.type;
+}
+
+std::string CreateTableSQL(const TableDef& table, int schema, Kind kind) {
     std::string sql = std::string("Create Table ") + table.name + " (";
     bool first = true;
     for (const auto& c : table.columns) {
@@ -938,7 +944,7 @@ std::string CreateTableSQL(const TableDef& table, int schema) {
         first = false;
         sql += c.name;
         sql += ' ';
-        sql += TypeName(c.type);
+        sql += TypeName(TypeOn(c, kind, schema));
     }
     return sql + ")";
 }
@@ -989,7 +995,7 @@ bool CreateTables(Connection& db, Kind kind, int schema) {
             fehler = Debug::DBErrorDebug(db);
     };
     for (const auto& t : TablesAt(schema)) {
-        db.Execute(SetDBTyp(kind, CreateTableSQL(t, schema)));
+        db.Execute(SetDBTyp(kind, CreateTableSQL(t, schema, kind)));
         check();
         AddPrimaryKey(db, kind, t.name, fehler);
         for (const auto& i : t.indices) {

@@ -16,8 +16,9 @@ namespace DBSchema {
 
 // The schema number of a database this program creates and to which it upgrades an older one. Ten is
 // the number of the last upgrade step inherited from earlier releases; step 10, our own, adds the
-// covering indices of the balance sums and so raises the number to 11.
-constexpr int kSchemaVersion = 11;
+// covering indices of the balance sums and so raises the number to 11; step 11 widens the amounts of
+// the open items on PostgreSQL (12).
+constexpr int kSchemaVersion = 12;
 
 // Declared column types as the creation statements name them.
 enum class ColumnType { VarChar, Integer, SmallInt, Int64, Double, Boolean, Date, Blob };
@@ -30,6 +31,10 @@ struct ColumnDef {
     ColumnType type;
     int since = 1;
     int until = 0;
+    // From this schema number on the column holds 64-bit amounts on PostgreSQL (declared Int64 there, as
+    // every other amount); 0 when it never changed. SQLite stores every integer in 64 bits whatever the
+    // declaration, so its files keep the declared type.
+    int pgInt64Since = 0;
     bool ExistsAt(int schema) const { return schema >= since && (until == 0 || schema < until); }
 };
 
@@ -64,8 +69,13 @@ const char* TypeName(ColumnType type);
 // The type as a PostgreSQL server reports it in information_schema.columns.data_type.
 const char* PostgresTypeName(ColumnType type);
 
-// "Create Table Name (Col Type, ...)" with the columns the table has at the given schema number.
-std::string CreateTableSQL(const TableDef& table, int schema = kSchemaVersion);
+// The declared type of the column in a database of the kind at the schema number.
+ColumnType TypeOn(const ColumnDef& column, platform::db::Kind kind, int schema = kSchemaVersion);
+
+// "Create Table Name (Col Type, ...)" with the columns the table has at the given schema number, typed
+// for the kind (before SetDBTyp adapts the names of the types to a PostgreSQL server).
+std::string CreateTableSQL(const TableDef& table, int schema = kSchemaVersion,
+                           platform::db::Kind kind = platform::db::Kind::SQLite);
 // "Create Index Name on Table (Col, ...)".
 std::string CreateIndexSQL(const TableDef& table, const IndexDef& index);
 

@@ -129,7 +129,8 @@ std::optional<platform::Picture> LayoutBildLaden(const RecordSet& rs) {
         if (bild)
             break;
     }
-    if (!offen && db->InTransaction())
+    // Inside a user action the transaction is the action's: ending it here would doom the action.
+    if (!offen && db->InTransaction() && db->ScopeDepth() == 0)
         db->Rollback();
     return bild;
 }
@@ -163,6 +164,7 @@ void LayoutElementSpeichern(const std::string& art, const std::string& name, std
     const std::int64_t typ = GlobaleDaten::DatenbankTyp;
     const std::int64_t bs = GetTargetOS();
     const platform::Picture* neuesBild = text.empty() ? bild : nullptr;
+    bool fehler = false;
     if (DBInterface::DBAvailLayoutArtBsName(art, name, bs)) {
         auto rs = DBInterface::DBSelLayoutArtBsName(art, name, bs);
         if (rs && !rs->AtEnd()) {
@@ -173,15 +175,15 @@ void LayoutElementSpeichern(const std::string& art, const std::string& name, std
             rs->SetField("Hoehe", Value(static_cast<long long>(hoehe)));
             rs->SetField("Text", Value(text));
             rs->Update();
-            Debug::DBErrorDebug();
+            fehler |= Debug::DBErrorDebug(*db);
             // A picture replaced by another is written over in its large objects; one that goes
             // away takes its large objects with it, so none is left behind that no row names.
             if (neuesBild)
-                LayoutBildSpeichern(*db, typ, *rs, neuesBild);
+                fehler |= !LayoutBildSpeichern(*db, typ, *rs, neuesBild);
             else
                 LayoutBildEntfernen(*db, typ, *rs);
             rs->Close();
-            Debug::DBErrorDebug();
+            fehler |= Debug::DBErrorDebug(*db);
             Debug::SchreibeDebug("Modify Layout");
         }
     } else {
@@ -200,14 +202,17 @@ void LayoutElementSpeichern(const std::string& art, const std::string& name, std
         r.SetNull("BildPict");
         r.SetNull("BildJPEG");
         db->InsertRecord("Layout", r);
-        Debug::DBErrorDebug();
+        fehler |= Debug::DBErrorDebug(*db);
         Debug::SchreibeDebug("Insert Layout");
         auto rs = DBInterface::DBSelLayoutID(id);
         if (rs && !rs->AtEnd() && neuesBild) {
-            LayoutBildSpeichern(*db, typ, *rs, neuesBild);
-            Debug::DBErrorDebug();
+            fehler |= !LayoutBildSpeichern(*db, typ, *rs, neuesBild);
+            fehler |= Debug::DBErrorDebug(*db);
         }
     }
+    // Alone the element is committed here; inside a user action a failed element dooms the action.
+    if (fehler)
+        db->FailScope();
     db->Commit();
 }
 

@@ -124,15 +124,19 @@ bool Voreinstellungen::SpeichereFeld(const std::string& mandant, const std::stri
             ok = !Debug::DBErrorDebug(*db);
         }
     }
-    // Saving a setting ends the caller's logical operation too: whatever it executed is committed here.
+    // Saving a setting alone ends the caller's logical operation too: whatever it executed is committed
+    // here. Inside a user action's scope the commit is the scope's.
     if (!db->Commit()) {
         Debug::DBErrorDebug(*db);
         ok = false;
     }
-    if (ok)
+    if (ok) {
         PufferSchreibe(mandant, feld, nummer, wert);
-    else
+    } else {
         PufferEntferne(mandant, feld, nummer);
+        // A setting the action meant to store and could not is a failure of the whole action.
+        db->FailScope();
+    }
     return ok;
 }
 
@@ -146,8 +150,21 @@ bool Voreinstellungen::SpeichereFeld(const std::string& mandant, const std::stri
 
 // --- Cache -------------------------------------------------------------------------------------------
 
+void Voreinstellungen::PufferFolgeRollback() {
+    const Connection* db = GlobaleDaten::Datenbank;
+    if (!db)
+        return;
+    if (db != PufferVerbindung || db->RollbackGeneration() != PufferGeneration) {
+        if (PufferVerbindung != nullptr)
+            VorEinPuffer.clear();
+        PufferVerbindung = db;
+        PufferGeneration = db->RollbackGeneration();
+    }
+}
+
 bool Voreinstellungen::PufferLese(const std::string& mandant, const std::string& feld, std::int64_t nummer,
                                   std::string& wert) {
+    PufferFolgeRollback();
     if (mandant != PufferMandant && mandant != GlobaleDaten::AllgMandant()) {
         VorEinPuffer.clear();
         PufferMandant = mandant;
@@ -162,6 +179,7 @@ bool Voreinstellungen::PufferLese(const std::string& mandant, const std::string&
 
 void Voreinstellungen::PufferSchreibe(const std::string& mandant, const std::string& feld, std::int64_t nummer,
                                       const std::string& wert) {
+    PufferFolgeRollback();
     if (mandant != PufferMandant && mandant != GlobaleDaten::AllgMandant()) {
         VorEinPuffer.clear();
         PufferMandant = mandant;

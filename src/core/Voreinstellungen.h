@@ -375,6 +375,11 @@ private:
     // Key: the number with at least three digits, then the field name ("001WaehrungTrenn").
     std::map<std::string, std::string> VorEinPuffer;
     std::string PufferMandant;
+    // The connection and its rollback generation the cache was last known good for: values cached
+    // inside an action that rolled back are dropped at the next use.
+    const void* PufferVerbindung = nullptr;
+    std::uint64_t PufferGeneration = 0;
+    void PufferFolgeRollback();
 
     // The current user of the run; without a login an administrator with editor rights.
     bool Verwalter = true;

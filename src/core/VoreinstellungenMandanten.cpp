@@ -20,6 +20,8 @@ bool Voreinstellungen::InsertMandant(const std::string& name) {
     row.SetText("Wert", name);
     db->InsertRecord("Voreinstellung", row);
     const bool fehler = Debug::DBErrorDebug(*db);
+    if (fehler)
+        db->FailScope();
     return db->Commit() && !fehler;
 }
 
@@ -32,6 +34,8 @@ bool Voreinstellungen::DeleteMandant(const std::string& name) {
     bool fehler = Debug::DBErrorDebug(*db);
     db->Execute("DELETE FROM Voreinstellung WHERE Mandant = ?", {name});
     fehler = Debug::DBErrorDebug(*db) || fehler;
+    if (fehler)
+        db->FailScope();
     return db->Commit() && !fehler;
 }
 

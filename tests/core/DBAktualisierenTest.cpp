@@ -5,7 +5,9 @@
 
 #include "core/DBAktualisieren.h"
 #include "core/DBSchema.h"
+#include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "core/SumQueries.h"
 #include "support/SchemaDatabase.h"
 
 namespace {
@@ -101,7 +103,8 @@ void ExpectCurrentSchema(Connection& db) {
         names.push_back(Lower(t.name));
         std::set<std::pair<std::string, std::string>> want, have;
         for (const auto& c : t.columns)
-            want.insert({Lower(c.name), Lower(pg ? DBSchema::PostgresTypeName(c.type) : DBSchema::TypeName(c.type))});
+            want.insert({Lower(c.name), Lower(pg ? DBSchema::PostgresTypeName(DBSchema::TypeOn(c, Kind::PostgreSQL))
+                                                 : DBSchema::TypeName(c.type))});
         for (const auto& c : testsupport::CatalogColumns(db, t.name))
             have.insert({c.name, c.type});
         EXPECT_EQ(have, want) << t.name;
@@ -319,6 +322,39 @@ TEST_P(DBAktualisierenTest, Step10AddsTheCoveringIndices) {
     for (const char* name : {"buchungenmjsmbt", "buchungenmjhmbt", "buchungenmjskmbt", "buchungenmjhkmbt",
                              "buchungenmjspmbt", "buchungenmjhpmbt", "opmkajmsh"})
         EXPECT_EQ(idx.count(name), 1u) << name;
+}
+
+// 30,000,000.00 does not fit the 32-bit integers the open items had on a PostgreSQL server.
+TEST_P(DBAktualisierenTest, Step11StoresAndSumsOpenItemsAboveThirtyTwoBits) {
+    constexpr std::int64_t kBetrag = 3'000'000'000;
+    for (const bool upgraded : {true, false}) {
+        SCOPED_TRACE(upgraded ? "upgraded from schema 11" : "created new");
+        auto t = testsupport::TestDatabase::Create(GetParam());
+        ASSERT_TRUE(t);
+        Connection& db = t->db();
+        if (upgraded) {
+            testsupport::CreateSchemaAt(db, t->kind(), 11);
+            ASSERT_TRUE(DBAktualisieren::AktualisiereDB(db, t->kind())) << db.ErrorMessage();
+        } else {
+            testsupport::CreateSchema(db, t->kind());
+        }
+        for (const char* id : {"1", "2"})
+            ASSERT_TRUE(db.Execute("INSERT INTO OP (ID, Mandant, KundenNr, BuchungsJahr, BuchungsMonat, Soll, Haben) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                   {id, "Muster", 10001, 2026, 1, static_cast<long long>(kBetrag), 0}))
+                << db.ErrorMessage();
+        ASSERT_TRUE(db.Commit());
+        GlobaleDaten::Datenbank = &db;
+        GlobaleDaten::Mandant = "Muster";
+        const auto sums = SumQueries::PersonalYearSums(10001, 2026);
+        GlobaleDaten::Datenbank = nullptr;
+        GlobaleDaten::Mandant.clear();
+        ASSERT_TRUE(sums);
+        EXPECT_EQ(sums->soll, 2 * kBetrag);
+        auto rs = db.Select("SELECT Soll FROM OP WHERE ID = ?", {"1"});
+        ASSERT_TRUE(rs && !rs->AtEnd());
+        EXPECT_EQ(rs->Int64Value("Soll"), kBetrag);
+    }
 }
 
 TEST_P(DBAktualisierenTest, CurrentSchemaRunsNoStepAndRewritesTheVersion) {

@@ -795,7 +795,7 @@ bool Connection::ExecuteOutsideTransaction(const std::string& sql) {
         SetError(1, "The database is not open.");
         return false;
     }
-    if (inTransaction_ || (sqlite_ && !sqlite3_get_autocommit(sqlite_->db))) {
+    if (inTransaction_ || scopeDepth_ > 0 || (sqlite_ && !sqlite3_get_autocommit(sqlite_->db))) {
         SetError(1, "The statement cannot run while a transaction is open.");
         return false;
     }
@@ -815,6 +815,19 @@ bool Connection::ExecuteOutsideTransaction(const std::string& sql) {
 
 bool Connection::Commit() {
     ClearError();
+    if (scopeDepth_ > 0)
+        return !scopeFailed_ && IsConnected();
+    return RealCommit();
+}
+
+bool Connection::Rollback() {
+    ClearError();
+    if (scopeDepth_ > 0)
+        scopeFailed_ = true;
+    return RealRollback();
+}
+
+bool Connection::RealCommit() {
     if (!IsConnected())
         return false;
     if (sqlite_) {
@@ -822,8 +835,15 @@ bool Connection::Commit() {
             inTransaction_ = false;
             return true;
         }
-        if (!SQLiteExec("COMMIT"))
+        if (!SQLiteExec("COMMIT")) {
+            // A commit SQLite refuses (another writer, a full disk) leaves the transaction open; it is
+            // not committed, so it is undone rather than left for a later commit to take along.
+            const int code = errorCode_;
+            const std::string message = errorMessage_;
+            RealRollback();
+            SetError(code, message);
             return false;
+        }
         inTransaction_ = false;
         return true;
     }
@@ -835,25 +855,79 @@ bool Connection::Commit() {
         SetError(1, PQerrorMessage(pg_->conn));
     PQclear(r);
     inTransaction_ = false;
+    if (!ok)
+        ++rollbackGeneration_;
     return ok;
 }
 
-bool Connection::Rollback() {
-    ClearError();
+bool Connection::RealRollback() {
     if (!IsConnected())
         return false;
     if (sqlite_) {
-        if (!sqlite3_get_autocommit(sqlite_->db))
+        if (!sqlite3_get_autocommit(sqlite_->db)) {
             sqlite3_exec(sqlite_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            ++rollbackGeneration_;
+        }
         inTransaction_ = false;
         return true;
     }
     if (inTransaction_) {
         PGresult* r = PQexec(pg_->conn, "ROLLBACK");
         PQclear(r);
+        ++rollbackGeneration_;
     }
     inTransaction_ = false;
     return true;
+}
+
+void Connection::BeginScope() {
+    if (scopeDepth_ == 0) {
+        scopeFailed_ = false;
+        atCommit_.clear();
+    }
+    ++scopeDepth_;
+}
+
+void Connection::FailScope() {
+    if (scopeDepth_ > 0)
+        scopeFailed_ = true;
+}
+
+bool Connection::EndScope(bool commit) {
+    if (scopeDepth_ == 0)
+        return false;
+    if (!commit)
+        scopeFailed_ = true;
+    if (--scopeDepth_ > 0)
+        return !scopeFailed_;
+    bool committed = false;
+    if (!scopeFailed_) {
+        ClearError();
+        committed = RealCommit();
+    } else {
+        // Keep the message of whatever failed; the rollback itself has nothing to say.
+        const int code = errorCode_;
+        const std::string message = errorMessage_;
+        const std::string state = errorState_;
+        RealRollback();
+        errorCode_ = code;
+        errorMessage_ = message;
+        errorState_ = state;
+    }
+    scopeFailed_ = false;
+    auto actions = std::move(atCommit_);
+    atCommit_.clear();
+    if (committed)
+        for (auto& action : actions)
+            action();
+    return committed;
+}
+
+void Connection::AtCommit(std::function<void()> action) {
+    if (scopeDepth_ > 0)
+        atCommit_.push_back(std::move(action));
+    else
+        action();
 }
 
 std::int64_t Connection::LargeObjectCreate() {

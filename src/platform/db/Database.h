@@ -4,6 +4,7 @@
 // last statement. The layer never commits; callers commit at the end of a logical operation.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -162,9 +163,27 @@ public:
     // Runs a statement that may not stand in a transaction (VACUUM, CREATE DATABASE). Refused while
     // uncommitted work is open, so it can never commit someone else's writes.
     bool ExecuteOutsideTransaction(const std::string& sql);
+    // Inside a user-action scope, Commit() only answers whether the action is still sound and leaves the
+    // real commit to the end of the outermost scope; Rollback() undoes the open work at once and dooms
+    // the action, so nothing written later in it can be committed either.
     bool Commit();
     bool Rollback();
     bool InTransaction() const { return inTransaction_; }
+
+    // User-action scopes (core/TransactionScope.h is the one way to open them). Scopes nest by joining
+    // the outer one; EndScope of the outermost commits when `commit` is set and nothing failed, else
+    // rolls back, and answers whether the action was committed. Inner ends only pass on a failure.
+    void BeginScope();
+    bool EndScope(bool commit);
+    int ScopeDepth() const { return scopeDepth_; }
+    bool ScopeFailed() const { return scopeFailed_; }
+    void FailScope();
+    // Runs `action` once the current action is committed: after the outermost scope's commit, or at once
+    // when no scope is open. Dropped when the action rolls back.
+    void AtCommit(std::function<void()> action);
+    // Grows by one with every rollback of uncommitted work, so caches in memory can tell that values
+    // they took from inside a transaction may no longer be in the database.
+    std::uint64_t RollbackGeneration() const { return rollbackGeneration_; }
 
     // A second connection to the same database, opened on first use and owned by this one, for work
     // that must commit on its own without committing this connection's open transaction (drawing from
@@ -203,7 +222,14 @@ private:
     std::unique_ptr<Connection> auxiliary_;
     std::unique_ptr<SQLiteState> sqlite_;
     std::unique_ptr<PGState> pg_;
+    bool RealCommit();
+    bool RealRollback();
+
     bool inTransaction_ = false;
+    int scopeDepth_ = 0;
+    bool scopeFailed_ = false;
+    std::vector<std::function<void()>> atCommit_;
+    std::uint64_t rollbackGeneration_ = 0;
     int errorCode_ = 0;
     std::string errorMessage_;
     std::string errorState_;
