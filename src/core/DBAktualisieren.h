@@ -79,7 +79,7 @@ bool Versionspruefung(const std::filesystem::path& datei, bool backupTesten);
 void SetzeAbbruch(std::function<void(const std::string& meldung)> handler);
 
 // True when the stored version is newer than the program's: major and minor numbers compared as
-// numbers; a patch number does not count.
+// numbers; a patch number does not count. A major or minor number too long to read counts as newer.
 bool TesteNeuer(const std::string& programmVersion, const std::string& gespeicherteVersion);
 // "8.0" becomes "08.0": a leading one-digit major number gets a zero in front.
 std::string KorrigereVersion(const std::string& version);

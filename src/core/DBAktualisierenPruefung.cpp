@@ -1,7 +1,10 @@
 // The checks of a local database file before the program uses it.
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "core/DBAktualisieren.h"
 #include "core/Debug.h"
@@ -20,8 +23,8 @@ std::function<void(const std::string&)>& Abbruch() {
     return handler;
 }
 
-// The leading whole number of a version part; 0 for none.
-long long Teil(const std::string& version, int index) {
+// The leading whole number of a version part; 0 for none, nothing when its digits exceed 64 bits.
+std::optional<std::int64_t> Teil(const std::string& version, int index) {
     std::size_t pos = 0;
     for (int i = 0; i < index; ++i) {
         pos = version.find('.', pos);
@@ -29,10 +32,10 @@ long long Teil(const std::string& version, int index) {
             return 0;
         ++pos;
     }
-    long long n = 0;
-    for (; pos < version.size() && version[pos] >= '0' && version[pos] <= '9'; ++pos)
-        n = n * 10 + (version[pos] - '0');
-    return n;
+    std::size_t end = pos;
+    while (end < version.size() && version[end] >= '0' && version[end] <= '9')
+        ++end;
+    return StringUtils::ReadWholeNumber(std::string_view(version).substr(pos, end - pos));
 }
 
 std::string Stempel(const platform::files::Date& d) {
@@ -95,10 +98,15 @@ std::string KorrigereVersion(const std::string& version) {
 
 bool TesteNeuer(const std::string& programmVersion, const std::string& gespeicherteVersion) {
     // As numbers: 10.12 is newer than 10.2. A patch release never changes what a database holds.
-    const long long progMajor = Teil(programmVersion, 0), dbMajor = Teil(gespeicherteVersion, 0);
-    if (progMajor != dbMajor)
-        return dbMajor > progMajor;
-    return Teil(gespeicherteVersion, 1) > Teil(programmVersion, 1);
+    const auto progMajor = Teil(programmVersion, 0), dbMajor = Teil(gespeicherteVersion, 0);
+    const auto progMinor = Teil(programmVersion, 1), dbMinor = Teil(gespeicherteVersion, 1);
+    // A version that cannot be read as numbers cannot be shown to be older: the file is refused as one
+    // of a newer program rather than opened on a guess.
+    if (!progMajor || !dbMajor || !progMinor || !dbMinor)
+        return true;
+    if (*progMajor != *dbMajor)
+        return *dbMajor > *progMajor;
+    return *dbMinor > *progMinor;
 }
 
 bool TesteBackup(const std::filesystem::path& datei) {

@@ -1,22 +1,29 @@
 #include "core/Date.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Wide enough that no field value of 64 bits, typed or read, can overflow the count of days or seconds.
+using Wide = __int128;
+
 // Days since 1 January 1970 of a proleptic Gregorian date (H. Hinnant's algorithm), for any month number.
-std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
+Wide DaysFromCivil(Wide y, Wide m, Wide d) {
     // Months outside 1 to 12 carry into the year.
-    const std::int64_t m0 = m - 1;
+    const Wide m0 = m - 1;
     y += (m0 >= 0 ? m0 / 12 : (m0 - 11) / 12);
     m = m0 - (m0 >= 0 ? m0 / 12 : (m0 - 11) / 12) * 12 + 1;
     y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const Wide era = (y >= 0 ? y : y - 399) / 400;
+    const Wide yoe = y - era * 400;
+    const Wide doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5;
+    const Wide doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468 + (d - 1);
 }
+
+// Some three million million years either way: beyond any date, and small enough for the arithmetic below.
+constexpr double kGrenzeTage = 1125899906842624.0; // 2^50
 
 void CivilFromDays(std::int64_t z, std::int64_t& y, std::int64_t& m, std::int64_t& d) {
     z += 719468;
@@ -38,11 +45,14 @@ Date Date::Now() {
 }
 
 double Date::TotalSeconds() const {
-    const std::int64_t days = DaysFromCivil(Year, Month, Day);
-    return static_cast<double>(days) * 86400.0 + static_cast<double>(Hour * 3600 + Minute * 60 + Second);
+    const Wide days = DaysFromCivil(Year, Month, Day);
+    return static_cast<double>(days * 86400 + Wide{Hour} * 3600 + Wide{Minute} * 60 + Wide{Second});
 }
 
 void Date::SetTotalSeconds(double seconds) {
+    if (std::isnan(seconds))
+        seconds = -kGrenzeTage * 86400.0;
+    seconds = std::clamp(seconds, -kGrenzeTage * 86400.0, kGrenzeTage * 86400.0);
     const double wholeDays = std::floor(seconds / 86400.0);
     auto rest = static_cast<std::int64_t>(std::floor(seconds - wholeDays * 86400.0));
     if (rest > 86399)

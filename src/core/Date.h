@@ -10,6 +10,10 @@
 
 class Date {
 public:
+    // The years a date of the program can name: typed, read or computed dates beyond them are no dates.
+    static constexpr std::int64_t FirstYear = 1;
+    static constexpr std::int64_t LastYear = 9999;
+
     std::int64_t Year = 1715, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
 
     Date() = default;
@@ -20,6 +24,8 @@ public:
     // The current local date and time.
     static Date Now();
 
+    // Any field values give a finite count (months, days and times beyond their range carry over), and
+    // any count gives a date: one beyond every calendar the program keeps is held at a far bound.
     double TotalSeconds() const;
     void SetTotalSeconds(double seconds);
 

@@ -31,7 +31,7 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 // The date moved by the number of days after the first occurrence of the sign in the body; none when
-// the body has no such sign or the date text is no date.
+// the body has no such sign, the date text is no date or the moved date lies beyond the years 1 to 9999.
 std::optional<std::string> Verschoben(const std::string& body, char sign, const std::string& datum) {
     const std::size_t at = body.find(sign);
     if (at == std::string::npos)
@@ -43,6 +43,9 @@ std::optional<std::string> Verschoben(const std::string& body, char sign, const 
     Date moved = *date;
     const double shift = static_cast<double>(tage) * 86400.0;
     moved.SetTotalSeconds(date->TotalSeconds() + (sign == '+' ? shift : -shift));
+    // A typed count of days can carry the date out of the years a date can name.
+    if (moved.Year < Date::FirstYear || moved.Year > Date::LastYear)
+        return std::nullopt;
     return StringUtils::Date2Text(moved);
 }
 

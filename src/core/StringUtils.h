@@ -89,8 +89,8 @@ std::string Date2Text(const Date& date);
 std::string Jahr2Text(std::int64_t year);
 std::string Monat2Text(std::int64_t month);
 std::string Tag2Text(std::int64_t number);
-// The no-date value for the empty text; else what ZeitUtils::ParseDatum leaves (nothing when the text
-// holds characters no date has).
+// The no-date value for the empty text; else the date ZeitUtils::ParseDatum reads, and nothing when the
+// text is no date.
 std::optional<Date> Text2Date(const std::string& text);
 std::string DatumTrennKorrekt(const std::string& text);
 

@@ -34,9 +34,6 @@ std::string FourDigits(std::int64_t n) {
     return (n < 0 ? "-" : "") + digits;
 }
 
-// Years beyond four digits are no dates of this program; refusing them keeps every count in range.
-constexpr std::int64_t kLetztesJahr = 9999;
-
 } // namespace
 
 namespace StringUtils {
@@ -82,8 +79,10 @@ std::string Tag2Text(std::int64_t number) {
 std::optional<Date> Text2Date(const std::string& text) {
     if (text.empty())
         return Date::KeinDatum();
+    // A text that does not read as a date gives no date, never the parts it was refused for.
     std::optional<Date> date;
-    ZeitUtils::ParseDatum(text, date);
+    if (!ZeitUtils::ParseDatum(text, date))
+        return std::nullopt;
     return date;
 }
 
@@ -138,11 +137,15 @@ bool ParseDatum(const std::string& text, std::optional<Date>& date) {
         year += 2000;
     else if (year >= 51 && year <= 99)
         year += 1900;
+    // Only a date of the calendar the program keeps reaches the caller: a refused text leaves the
+    // reference alone, so a year of seventeen digits never reaches the seconds arithmetic.
+    if (year < Date::FirstYear || year > Date::LastYear || !IsValidCalendarDate(year, month, day))
+        return false;
     parsed.Year = year;
     parsed.Month = month;
     parsed.Day = day;
     date = parsed;
-    return year >= 1 && year <= kLetztesJahr && IsValidCalendarDate(year, month, day);
+    return true;
 }
 
 void ZerlegeDatum(const std::string& text, const std::string& separator, std::int64_t& first, std::int64_t& second,

@@ -10,9 +10,8 @@
 
 namespace ZeitUtils {
 
-// True when the text names an existing date in the client's date format, which the reference then holds.
-// Empty text and text with characters other than digits and the format's separator leave the reference
-// as it was.
+// True when the text names an existing date of the years 1 to 9999 in the client's date format, which the
+// reference then holds. Any other text leaves the reference as it was.
 bool ParseDatum(const std::string& text, std::optional<Date>& date);
 void ZerlegeDatum(const std::string& text, const std::string& separator, std::int64_t& first, std::int64_t& second,
                   std::int64_t& third);

@@ -141,6 +141,20 @@ TEST_F(Versionspruefung, RefusesWithItsMessageAndChangesNothing) {
              return true;
          },
          true, Pruefergebnis::Backup},
+        // 2^64 + 10 wraps to 10 in 64 bits: an unchecked reading would take it for an older major number.
+        {"major number beyond 64 bits", "Objects.rsd",
+         [](const std::string& p) {
+             SetVersion(p, "18446744073709551626.0");
+             return true;
+         },
+         true, Pruefergebnis::Neuer},
+        {"minor number beyond 64 bits", "Objects.rsd",
+         [](const std::string& p) {
+             SetVersion(p, StringUtils::GetProgVersion().substr(0, StringUtils::GetProgVersion().find('.')) +
+                               ".99999999999999999999");
+             return true;
+         },
+         true, Pruefergebnis::Neuer},
         {"newer backup shows the version message", "Verwaltung-2403151200.rsd",
          [](const std::string& p) {
              SetVersion(p, "99.0");
@@ -240,9 +254,29 @@ TEST(DBAktualisierenVersion, ComparesVersionsAsNumbers) {
         bool neuer;
     };
     const Case cases[] = {
-        {"10.2", "8.0", false},   {"10.9", "11.0", true}, {"10.2", "10.3", true}, {"10.2", "10.12", true},
-        {"10.12", "10.2", false}, {"10.2", "10", false},  {"10", "10.2", true},   {"10.2", "10.2.5", false},
-        {"10.2", "10.2", false},  {"9.9", "10.0", true},  {"10.2", "", false},    {"1", "8.0", true},
+        {"10.2", "8.0", false},
+        {"10.9", "11.0", true},
+        {"10.2", "10.3", true},
+        {"10.2", "10.12", true},
+        {"10.12", "10.2", false},
+        {"10.2", "10", false},
+        {"10", "10.2", true},
+        {"10.2", "10.2.5", false},
+        {"10.2", "10.2", false},
+        {"9.9", "10.0", true},
+        {"10.2", "", false},
+        {"1", "8.0", true},
+        // Numbers read with overflow checks: one beyond 64 bits is unreadable and counts as newer, what
+        // the number wraps to never decides; long runs of leading zeros are still numbers.
+        {"10.2", "9223372036854775807.0", true},
+        {"10.2", "9223372036854775808.0", true},
+        {"10.2", "18446744073709551626.0", true},
+        {"10.2", "99999999999999999999.99999999999999999999", true},
+        {"10.2", "10.18446744073709551617", true},
+        {"10.2", "10.2.99999999999999999999", false},
+        {"10.2", "00000000000000000000010.000000000000000000002", false},
+        {"10.2", "00000000000000000000010.000000000000000000003", true},
+        {"99999999999999999999.0", "10.2", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DBAktualisieren::TesteNeuer(c.programm, c.gespeichert), c.neuer)

@@ -32,6 +32,10 @@ TEST_F(DateVariables, OffsetForms) {
         {"longer name matches too", "@ErstelltAm@", "28.02.2023", "28.02.2023"},
         {"offset without number reformats", "@Erstellt +abc@", "28.2.2023", "28.02.2023"},
         {"no date stays as typed", "@Erstellt +3@", "soon", "soon"},
+        {"a year of seventeen digits is no date", "@Erstellt +3@", "1.1.99999999999999999", "1.1.99999999999999999"},
+        {"moved beyond the year 9999 stays as typed", "@Erstellt +2914000@", "28.2.2023", "28.2.2023"},
+        {"moved before the year 1 stays as typed", "@Erstellt -738600@", "28.2.2023", "28.2.2023"},
+        {"the largest count of days stays as typed", "@Erstellt -9223372036854775807@", "28.2.2023", "28.2.2023"},
         {"unclosed variable keeps everything", "A @Erstellt@ B @Erstellt", "28.02.2023", "A @Erstellt@ B @Erstellt"},
         {"empty date", "x@Erstellt +14@y", "", "xy"},
         {"both signs: minus stands", "@Erstellt +1 -1@", "28.02.2023", "27.02.2023"},
@@ -50,6 +54,10 @@ TEST_F(DateVariables, DateParts) {
     EXPECT_EQ(Hilfsroutinen::ErsetzeDatumVariable("@erstellttag@", "5.3.2023", "@ErstelltTag@", "@ErstelltMonat@",
                                                   "@ErstelltJahr@"),
               "05");
+    // A text that is no date gives the parts of the no-date value, never the parts it was refused for.
+    EXPECT_EQ(Hilfsroutinen::ErsetzeDatumVariable(t, "1.1.99999999999999999", "@ErstelltTag@", "@ErstelltMonat@",
+                                                  "@ErstelltJahr@"),
+              "01.01.1715");
     // An empty field removes the parts; the plain date variable then gives the empty text too.
     std::string leer = Hilfsroutinen::ErsetzeDatumVariable(t + " @Erstellt@ @Erstellt +14@", "", "@ErstelltTag@",
                                                            "@ErstelltMonat@", "@ErstelltJahr@");

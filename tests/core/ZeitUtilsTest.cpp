@@ -1,5 +1,8 @@
 // Dates as text, date parsing and the accounting-period arithmetic.
 
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -116,37 +119,93 @@ TEST_P(DateParseTest, RefusedInputs) {
     const struct {
         std::int64_t format;
         const char* text;
-        bool untouched; // refused for its characters: the reference keeps what it held
     } cases[] = {
-        {0, "", true},
-        {0, "15 3 2024", true},
-        {0, "15.März", true},
-        {0, "15-3-2024", true},
-        {0, "15/3/2024", true},
-        {0, "31.04.2024", false},
-        {0, "29.02.2023", false},
-        {0, "29.02.1900", false},
-        {0, "0.1.2024", false},
-        {0, "32.1.2024", false},
-        {0, "1.13.2024", false},
-        {0, "1503202", false},
-        {0, "150320245", false},
-        {0, "15-03-24", true},
-        {1, "15.3.2024", true},
-        {2, "3,15,2024", true},
-        {3, "2024.3.15", true},
-        {0, "1.1.99999999999999999999", false},
-        {0, "1.1.10000", false},
+        {0, ""},
+        {0, "15 3 2024"},
+        {0, "15.März"},
+        {0, "15-3-2024"},
+        {0, "15/3/2024"},
+        {0, "31.04.2024"},
+        {0, "29.02.2023"},
+        {0, "29.02.1900"},
+        {0, "0.1.2024"},
+        {0, "32.1.2024"},
+        {0, "1.13.2024"},
+        {0, "1503202"},
+        {0, "150320245"},
+        {0, "15-03-24"},
+        {1, "15.3.2024"},
+        {2, "3,15,2024"},
+        {3, "2024.3.15"},
+        {0, "1.1.10000"},
+        // Parts that fit 64 bits but no calendar, and parts beyond 64 bits.
+        {0, "1.1.99999999999999999"},
+        {0, "1.1.9223372036854775807"},
+        {0, "1.1.99999999999999999999"},
+        {0, "99999999999999999.1.2024"},
+        {0, "1.99999999999999999.2024"},
+        {2, "99999999999999999/1/2024"},
+        {3, "99999999999999999/1/1"},
+        {3, "2024/9223372036854775807/1"},
     };
     for (const auto& c : cases) {
         Prefs()->SetDatumFormat(c.format);
+        // A refused text leaves the reference as it held.
         const Date before(1999, 9, 9);
         std::optional<Date> date = before;
         EXPECT_FALSE(ParseDatum(c.text, date)) << c.text << " in format " << c.format;
-        if (c.untouched) {
-            EXPECT_EQ(date, before) << c.text;
+        EXPECT_EQ(date, before) << c.text;
+        std::optional<Date> none;
+        EXPECT_FALSE(ParseDatum(c.text, none));
+        EXPECT_FALSE(none.has_value()) << c.text;
+        // Nor does the conversion on OK give a date for it; the empty text is the no-date value.
+        if (*c.text) {
+            EXPECT_FALSE(Text2Date(c.text).has_value()) << c.text << " in format " << c.format;
+        }
+        EXPECT_EQ(Date2Seconds(c.text), 0) << c.text;
+    }
+}
+
+TEST(DateArithmetic, AnyFieldValuesGiveAnOrderedFiniteCount) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    // The count keeps the order of the dates far beyond the calendar, where 64-bit days would wrap.
+    const Date ordered[] = {
+        Date(kMin, kMin, kMin, kMin, kMin, kMin),
+        Date(-99999999999999999, 1, 1),
+        Date(1, 1, 1),
+        Date(1970, 1, 1),
+        Date(9999, 12, 31, 23, 59, 59),
+        Date(99999999999999999, 1, 1),
+        Date(kMax, 12, 31),
+        Date(kMax, kMax, kMax, kMax, kMax, kMax),
+    };
+    for (std::size_t i = 0; i < std::size(ordered); ++i) {
+        const double seconds = ordered[i].TotalSeconds();
+        EXPECT_TRUE(std::isfinite(seconds)) << i;
+        if (i > 0) {
+            EXPECT_LT(ordered[i - 1].TotalSeconds(), seconds) << i;
         }
     }
+    EXPECT_EQ(Date(1970, 1, 1).TotalSeconds(), 0);
+    EXPECT_EQ(Date(1970, 13, 1).TotalSeconds(), Date(1971, 1, 1).TotalSeconds());
+
+    // Any count gives a date; one beyond every calendar is held at a far bound instead of wrapping.
+    const double counts[] = {std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             1e300,
+                             -1e300,
+                             9.3e18 * 86400.0};
+    for (const double count : counts) {
+        Date d;
+        d.SetTotalSeconds(count);
+        EXPECT_TRUE(d.Month >= 1 && d.Month <= 12 && d.Day >= 1 && d.Day <= 31) << count;
+        EXPECT_TRUE(count > 0 ? d.Year > Date::LastYear : d.Year < Date::FirstYear) << count;
+    }
+    Date back;
+    back.SetTotalSeconds(Date(2024, 2, 29, 13, 5, 7).TotalSeconds());
+    EXPECT_EQ(back, Date(2024, 2, 29, 13, 5, 7));
 }
 
 TEST_P(DateParseTest, CompleteDateDoesNotDependOnToday) {
