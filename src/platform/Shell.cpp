@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,20 @@ void IgnoreBrokenPipes() {
 int ExitCodeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// A descriptor that becomes readable when the process ends, so the wait for its end can sleep in poll
+// however long it lasts; -1 where the kernel has none, and the wait then looks at the process at the
+// loop's tick.
+struct ProcessHandle {
+    int fd = -1;
+    explicit ProcessHandle(pid_t pid) { fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+    ~ProcessHandle() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ProcessHandle(const ProcessHandle&) = delete;
+    ProcessHandle& operator=(const ProcessHandle&) = delete;
+};
 
 } // namespace
 
@@ -101,10 +116,14 @@ Result Run(const std::vector<std::string>& arguments, std::chrono::milliseconds 
         ::fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
     std::size_t written = 0;
     auto deadline = timeout.count() > 0 ? Clock::now() + timeout : Clock::time_point::max();
+    const ProcessHandle process(pid);
     bool exited = false;
     int waitStatus = 0;
     Clock::time_point drainUntil{};
     char buffer[8192];
+    // The deadline holds for the process itself: a program that closes or hands away its output (a
+    // daemon, "exec >/dev/null") is still waited for only until the time-out, and then its whole
+    // process group is killed.
     while (true) {
         if (!exited && ::waitpid(pid, &waitStatus, WNOHANG) == pid) {
             exited = true;
@@ -120,30 +139,42 @@ Result Run(const std::vector<std::string>& arguments, std::chrono::milliseconds 
             result.timedOut = true;
             break;
         }
-        if (out.fd[0] < 0 || (exited && now >= drainUntil))
+        if (exited && (out.fd[0] < 0 || now >= drainUntil))
             break;
-        pollfd fds[2];
+        pollfd fds[3];
         nfds_t count = 0;
-        fds[count++] = {out.fd[0], POLLIN, 0};
-        if (in.fd[1] >= 0)
+        int outIndex = -1, inIndex = -1;
+        if (out.fd[0] >= 0) {
+            outIndex = static_cast<int>(count);
+            fds[count++] = {out.fd[0], POLLIN, 0};
+        }
+        if (in.fd[1] >= 0) {
+            inIndex = static_cast<int>(count);
             fds[count++] = {in.fd[1], POLLOUT, 0};
-        int wait = 50;
-        if (deadline != Clock::time_point::max())
-            wait = static_cast<int>(std::clamp<long long>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1, 0, 50));
-        int ready = ::poll(fds, count, wait);
+        }
+        if (!exited && process.fd >= 0)
+            fds[count++] = {process.fd, POLLIN, 0};
+        // With a handle on the process, poll wakes at its end; without one the tick looks again.
+        const Clock::time_point wakeAt = exited ? drainUntil : deadline;
+        long long wait = -1;
+        if (wakeAt != Clock::time_point::max())
+            wait =
+                std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - now).count() + 1);
+        if (!exited && process.fd < 0)
+            wait = wait < 0 ? 50 : std::min<long long>(wait, 50);
+        const int ready = ::poll(fds, count, static_cast<int>(std::clamp<long long>(wait, -1, 60000)));
         if (ready < 0 && errno != EINTR)
             break;
         if (ready <= 0)
             continue;
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        if (outIndex >= 0 && (fds[outIndex].revents & (POLLIN | POLLHUP | POLLERR))) {
             ssize_t got = ::read(out.fd[0], buffer, sizeof buffer);
             if (got > 0)
                 result.output.append(buffer, static_cast<std::size_t>(got));
             else if (got == 0 || (errno != EINTR && errno != EAGAIN))
                 out.Close(0);
         }
-        if (count > 1 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+        if (inIndex >= 0 && (fds[inIndex].revents & (POLLOUT | POLLERR | POLLHUP))) {
             ssize_t put = ::write(in.fd[1], input.data() + written, input.size() - written);
             if (put > 0)
                 written += static_cast<std::size_t>(put);

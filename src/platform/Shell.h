@@ -19,8 +19,9 @@ struct Result {
 };
 
 // Runs program arguments[0] with the other arguments, found along PATH, and waits for it. A time-out
-// of zero waits without limit; when the time runs out the program and everything it started are
-// killed. Standard input reads the given text (or nothing).
+// of zero waits without limit; when the time runs out the program and everything it started in its
+// process group are killed, whether or not it still holds its output open. Standard input reads the
+// given text (or nothing).
 Result Run(const std::vector<std::string>& arguments, std::chrono::milliseconds timeout = std::chrono::milliseconds(0),
            const std::string& input = {});
 

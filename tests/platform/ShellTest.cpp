@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/Files.h"
@@ -56,6 +62,72 @@ TEST(ShellTest, TimeOutKillsTheProgramAndWhatItStarted) {
     EXPECT_LT(took, 5s);
     std::this_thread::sleep_for(2500ms);
     EXPECT_FALSE(platform::Files::Exists(marker)) << "a child of the killed program lived on";
+}
+
+// The processes of a group that still run (zombies have ended and only wait to be collected).
+std::vector<pid_t> LiveMembers(pid_t group) {
+    std::vector<pid_t> members;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(close + 1));
+        char state = 0;
+        long parent = 0, pgrp = 0;
+        fields >> state >> parent >> pgrp;
+        if (pgrp == group && state != 'Z' && state != 'X')
+            members.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return members;
+}
+
+// True once no process of the group runs. A killed process ends a moment after its signal: the wait
+// is for each one's end, as the kernel reports it, for at most a second.
+bool GroupGone(pid_t group) {
+    for (const pid_t member : LiveMembers(group)) {
+        const int fd = static_cast<int>(::syscall(SYS_pidfd_open, member, 0));
+        if (fd < 0)
+            continue;
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, 1000);
+        ::close(fd);
+    }
+    return LiveMembers(group).empty();
+}
+
+TEST(ShellTest, TimeOutHoldsWhenTheProgramClosesItsOutput) {
+    testsupport::TempDir dir;
+    const auto groupFile = dir / "group";
+    const auto start = std::chrono::steady_clock::now();
+    // The shell's process number is its group's; it then gives its output away and waits.
+    auto result = Shell::RunCommandLine(
+        "echo $$ > " + platform::Files::ShellQuote(groupFile) + "; exec >/dev/null 2>&1; sleep 20", 2s);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_GE(took, 2s);
+    EXPECT_LT(took, 3s) << "the time-out was not held";
+    const auto group = platform::Files::ReadAll(groupFile);
+    ASSERT_TRUE(group && !group->empty());
+    EXPECT_TRUE(GroupGone(static_cast<pid_t>(std::stol(*group)))) << "a process of the group lived on";
+}
+
+TEST(ShellTest, ProgramThatClosesItsOutputIsWaitedForUntilItEnds) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = Shell::RunCommandLine("echo before; exec >/dev/null 2>&1; sleep 1; exit 4", 10s);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 4);
+    EXPECT_EQ(result.output, "before\n");
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 1s);
+    EXPECT_LT(took, 5s);
 }
 
 TEST(ShellTest, BackgroundProcessHoldingTheOutputDoesNotBlock) {
