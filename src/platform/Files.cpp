@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <system_error>
 
@@ -223,17 +225,111 @@ CreateResult CreateExclusive(const Path& path, std::string_view bytes) {
 
 namespace {
 
-// A name beside the target that no other writer uses at the same moment.
-Path SiblingName(const Path& target) {
-    static std::mt19937_64 random{std::random_device{}()};
-    return target.parent_path() /
-           ("." + target.filename().string() + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+constexpr std::string_view kPartialMarker = ".lvpart~";
+constexpr std::size_t kPartialRandomLength = 12;
+
+// This computer's name as it may stand in a file name: letters, digits, ".", "-" and "_".
+std::string HostPart() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        name[0] = 0;
+    std::string host;
+    for (const char* c = name; *c; ++c) {
+        const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+                           *c == '.' || *c == '-' || *c == '_';
+        host += plain ? *c : '_';
+    }
+    return host.empty() ? "host" : host;
+}
+
+struct PartialCopy {
+    std::string host;
+    long long process = 0;
+};
+
+// The writer of a partial copy, read from its name; nothing when the name is not of that form.
+std::optional<PartialCopy> ReadPartialCopyName(const std::string& name) {
+    const auto marker = name.rfind(kPartialMarker);
+    // A leading "." and at least one character of the target's name before the marker.
+    if (name.size() < 2 || name[0] != '.' || marker == std::string::npos || marker < 2)
+        return std::nullopt;
+    const std::string rest = name.substr(marker + kPartialMarker.size());
+    const auto first = rest.find('~');
+    const auto second = first == std::string::npos ? first : rest.find('~', first + 1);
+    if (second == std::string::npos || rest.find('~', second + 1) != std::string::npos)
+        return std::nullopt;
+    PartialCopy copy;
+    copy.host = rest.substr(0, first);
+    const std::string process = rest.substr(first + 1, second - first - 1);
+    const std::string random = rest.substr(second + 1);
+    auto all = [](const std::string& text, auto allowed) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), allowed);
+    };
+    const bool hostOk = all(copy.host, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+               c == '_';
+    });
+    const bool processOk = process.size() <= 10 && all(process, [](char c) { return c >= '0' && c <= '9'; });
+    const bool randomOk = random.size() == kPartialRandomLength &&
+                          all(random, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+    if (!hostOk || !processOk || !randomOk)
+        return std::nullopt;
+    copy.process = std::stoll(process);
+    return copy;
+}
+
+bool ProcessRuns(long long process) {
+    if (process <= 0 || process > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
+}
+
+Path FolderOf(const Path& target) {
+    return target.parent_path().empty() ? Path(".") : target.parent_path();
 }
 
 } // namespace
 
+Path PartialCopyName(const Path& target) {
+    return FolderOf(target) / ("." + target.filename().string() + std::string(kPartialMarker) + HostPart() + "~" +
+                               std::to_string(::getpid()) + "~" + RandomPart());
+}
+
+bool IsPartialCopy(const Path& item) {
+    return ReadPartialCopyName(item.filename().string()).has_value();
+}
+
+void RemoveStalePartialCopies(const Path& folder) {
+    const std::string host = HostPart();
+    const auto now = std::chrono::system_clock::now();
+    for (const auto& item : ListFolder(folder)) {
+        const auto copy = ReadPartialCopyName(item.filename().string());
+        std::error_code ec;
+        if (!copy || !std::filesystem::is_regular_file(std::filesystem::symlink_status(item, ec)))
+            continue;
+        bool stale = false;
+        if (copy->host == host) {
+            stale = copy->process != ::getpid() && !ProcessRuns(copy->process);
+        } else {
+            const auto changed = ModificationTime(item);
+            stale = changed && now - *changed > kPartialCopyAbandoned;
+        }
+        if (stale)
+            Delete(item);
+    }
+}
+
+bool Sync(const Path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
 bool ReplaceWith(const Path& target, std::string_view bytes) {
-    const Path part = SiblingName(target);
+    RemoveStalePartialCopies(FolderOf(target));
+    const Path part = PartialCopyName(target);
     if (CreateExclusive(part, bytes) != CreateResult::Created)
         return false;
     if (Rename(part, target))
@@ -243,7 +339,8 @@ bool ReplaceWith(const Path& target, std::string_view bytes) {
 }
 
 bool CopyReplacing(const Path& from, const Path& target) {
-    const Path part = SiblingName(target);
+    RemoveStalePartialCopies(FolderOf(target));
+    const Path part = PartialCopyName(target);
     if (!Copy(from, part, false)) {
         Delete(part);
         return false;

@@ -57,11 +57,29 @@ std::vector<Path> ListFolder(const Path& folder);
 // honour exclusive creation) and writes the bytes into it.
 enum class CreateResult { Created, Exists, Failed };
 CreateResult CreateExclusive(const Path& path, std::string_view bytes);
-// Puts the bytes, or a copy of a file, in place of the target through a new file beside it that is
+// Puts the bytes, or a copy of a file, in place of the target through a partial copy beside it that is
 // renamed over the target once complete: a failure leaves the target as it was, and a reader never
-// sees a half-written file. The copy gets the time of copying as its modification time.
+// sees a half-written file. The copy gets the time of copying as its modification time. Stale partial
+// copies in the target's folder are removed first.
 bool ReplaceWith(const Path& target, std::string_view bytes);
 bool CopyReplacing(const Path& from, const Path& target);
+
+// The program's partial copies: whatever is written under a temporary name beside its target and
+// renamed into place once complete is named "." + the target's name + ".lvpart~" + this computer's
+// name + "~" + the writing process + "~" + twelve random letters and digits, so that one left by a
+// copy that was killed midway can be told from every other file and removed.
+Path PartialCopyName(const Path& target);
+// Whether the item's name has exactly that form.
+bool IsPartialCopy(const Path& item);
+// Removes the partial copies in the folder whose writer has stopped: those of this computer whose
+// process no longer runs, and those of another computer untouched for a day (a copy under way keeps
+// writing). Nothing else in the folder is touched.
+void RemoveStalePartialCopies(const Path& folder);
+// A partial copy of another computer older than this is stale.
+inline constexpr std::chrono::hours kPartialCopyAbandoned{24};
+
+// Writes what the system still holds of the file (or the entries of a folder) to the disk.
+bool Sync(const Path& path);
 
 // Whole-file reading and writing of bytes.
 std::optional<std::string> ReadAll(const Path& path);

@@ -5,6 +5,7 @@
 #include "core/GlobaleDaten.h"
 #include "platform/Files.h"
 #include "support/FakeClock.h"
+#include "support/PartialCopies.h"
 #include "support/SchemaDatabase.h"
 #include "support/TempDir.h"
 #include "support/TestPreferences.h"
@@ -158,6 +159,35 @@ TEST_F(Backup, CopyNamedByTheMinuteAndTheConnectionReopened) {
     // A second backup in the same minute replaces the first.
     Datensicherung::Datensicherung();
     EXPECT_EQ(Files().size(), 1u);
+}
+
+TEST_F(Backup, PartialCopiesOfKilledBackupsAreRemovedByTheNext) {
+    FakeClock clock(2024, 3, 5, 14, 7);
+    (*prefs_)->SetBackupOrdnerPfad(folder.string());
+    // Two backups killed midway on this computer, one under way on another, and files of others.
+    const std::string host = testsupport::PartialCopyHost();
+    const fs::path killed[] = {
+        testsupport::PartialCopyOf(folder / "Clients-2403051359.rsd", host, testsupport::EndedProcess()),
+        testsupport::PartialCopyOf(folder / "Clients-2403051407.rsd", host, testsupport::EndedProcess()),
+    };
+    const fs::path elsewhere = testsupport::PartialCopyOf(folder / "Clients-2403051406.rsd", "other-computer", 4711);
+    for (const auto& f : killed)
+        Touch(f.filename().string());
+    Touch(elsewhere.filename().string());
+    Touch(".Clients-2403051407.rsd.part");
+    Touch("notes.txt");
+
+    Datensicherung::Datensicherung();
+    EXPECT_TRUE(messages.empty());
+    for (const auto& f : killed)
+        EXPECT_FALSE(fs::exists(f)) << f;
+    const std::vector<std::string> expected = {
+        elsewhere.filename().string(),
+        ".Clients-2403051407.rsd.part",
+        "Clients-2403051407.rsd",
+        "notes.txt",
+    };
+    EXPECT_EQ(Files(), expected);
 }
 
 TEST_F(Backup, FolderQuestions) {

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "support/PartialCopies.h"
 #include "support/TempDir.h"
 
 namespace Files = platform::Files;
@@ -113,6 +115,108 @@ TEST_F(FilesTest, ListFolderIsSortedByName) {
     EXPECT_EQ(items[0].filename(), "a");
     EXPECT_EQ(items[2].filename(), "c");
     EXPECT_TRUE(Files::ListFolder(dir / "missing").empty());
+}
+
+TEST_F(FilesTest, PartialCopiesCarryARecognisableName) {
+    const auto target = dir / "Clients-2403051407.rsd";
+    const auto name = Files::PartialCopyName(target);
+    EXPECT_EQ(name.parent_path(), dir.path());
+    EXPECT_EQ(name.filename().string().rfind(".Clients-2403051407.rsd.lvpart~", 0), 0u) << name;
+    EXPECT_NE(name.filename().string().find("~" + std::to_string(::getpid()) + "~"), std::string::npos) << name;
+    EXPECT_TRUE(Files::IsPartialCopy(name));
+    EXPECT_NE(Files::PartialCopyName(target), name);
+    EXPECT_EQ(Files::PartialCopyName("Local.rsd").parent_path(), ".");
+
+    struct Case {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {".x.lvpart~h~1~abcdefghijkl", true},
+        {".Clients-2403051407.rsd.lvpart~ws-12.example.org~4194304~0a1b2c3d4e5f", true},
+        {".a.lvpart~b.lvpart~h~1~abcdefghijkl", true},
+        {"Clients.rsd", false},
+        {"x.lvpart~h~1~abcdefghijkl", false},
+        {".lvpart~h~1~abcdefghijkl", false},
+        {".x.part-4711-1234567890", false},
+        {".x.lvpart~h~1~abcdefghijk", false},
+        {".x.lvpart~h~1~abcdefghijklm", false},
+        {".x.lvpart~h~1~ABCDEFGHIJKL", false},
+        {".x.lvpart~h~1~abcdefghijkl-journal", false},
+        {".x.lvpart~h~x1~abcdefghijkl", false},
+        {".x.lvpart~h~~abcdefghijkl", false},
+        {".x.lvpart~h~12345678901~abcdefghijkl", false},
+        {".x.lvpart~~1~abcdefghijkl", false},
+        {".x.lvpart~h h~1~abcdefghijkl", false},
+        {".x.lvpart~h~1~abcdefghijkl~2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Files::IsPartialCopy(dir / c.name), c.ours) << c.name;
+}
+
+TEST_F(FilesTest, OnlyStalePartialCopiesOfTheProgramAreRemoved) {
+    const auto target = dir / "Clients.rsd";
+    const std::string host = testsupport::PartialCopyHost();
+    const auto now = std::chrono::system_clock::now();
+    struct Case {
+        Files::Path name;
+        std::chrono::hours age;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {testsupport::PartialCopyOf(target, host, testsupport::EndedProcess()), 0h, true},
+        {testsupport::PartialCopyOf(dir / "Other.rsd", host, testsupport::EndedProcess()), 0h, true},
+        // Copies under way: in this process, in another running process, on another computer.
+        {testsupport::PartialCopyOf(target, host, ::getpid()), 48h, false},
+        {testsupport::PartialCopyOf(target, host, ::getppid()), 48h, false},
+        {testsupport::PartialCopyOf(target, "another-computer", 4711), 23h, false},
+        {testsupport::PartialCopyOf(target, "another-computer", 4712), 25h, true},
+        // Names of others, however old.
+        {dir / ".Clients.rsd.part-4711-1234567890", 48h, false},
+        {dir / "Clients.rsd.lvpart~h~1~abcdefghijkl", 48h, false},
+        {dir / "Clients.rsd", 48h, false},
+        {dir / "Clients.rsd-journal", 48h, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Files::WriteAll(c.name, "partial"));
+        ASSERT_TRUE(Files::SetModificationTime(c.name, now - c.age));
+    }
+    // A folder and a link that carry such a name are no copies.
+    const auto folder = testsupport::PartialCopyOf(dir / "f", host, testsupport::EndedProcess());
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    const auto link = testsupport::PartialCopyOf(dir / "l", host, testsupport::EndedProcess());
+    std::filesystem::create_symlink(dir / "Clients.rsd", link);
+
+    Files::RemoveStalePartialCopies(dir.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(!Files::Exists(c.name), c.removed) << c.name;
+    EXPECT_TRUE(Files::IsFolder(folder));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(Files::Exists(dir / "Clients.rsd"));
+}
+
+TEST_F(FilesTest, ReplacingRemovesStaleCopiesAndLeavesNoneOfItsOwn) {
+    const auto target = dir / "sema.txt";
+    const auto source = dir / "source";
+    ASSERT_TRUE(Files::WriteAll(source, "copied"));
+    const std::string host = testsupport::PartialCopyHost();
+    for (int round = 0; round < 2; ++round) {
+        const auto stale = testsupport::PartialCopyOf(target, host, testsupport::EndedProcess());
+        ASSERT_TRUE(Files::WriteAll(stale, "half"));
+        if (round == 0) {
+            ASSERT_TRUE(Files::ReplaceWith(target, "bytes"));
+            EXPECT_EQ(Files::ReadAll(target), "bytes");
+        } else {
+            ASSERT_TRUE(Files::CopyReplacing(source, target));
+            EXPECT_EQ(Files::ReadAll(target), "copied");
+        }
+        EXPECT_FALSE(Files::Exists(stale));
+        for (const auto& item : Files::ListFolder(dir.path()))
+            EXPECT_FALSE(Files::IsPartialCopy(item)) << item;
+    }
+    // A failed copy leaves the target as it was and nothing beside it.
+    EXPECT_FALSE(Files::CopyReplacing(dir / "missing", target));
+    EXPECT_EQ(Files::ReadAll(target), "copied");
+    EXPECT_EQ(Files::ListFolder(dir.path()).size(), 2u);
 }
 
 } // namespace
