@@ -1038,7 +1038,13 @@ bool DBAnlegen(Connection& db, bool standardMandant, bool einstellungenSpeichern
 
 bool DBAnlegen(const std::string& datei, bool standardMandant, bool einstellungenSpeichern, Kind kind) {
     std::error_code ec;
-    std::filesystem::remove(datei, ec);
+    // The file replaced goes through SQLite: a journal of it left beside the new file would be rolled
+    // back into the new database at its first opening.
+    std::string fehler;
+    if (!platform::db::RemoveDatabase(datei, &fehler)) {
+        Debug::SchreibeDebug("The database file cannot be replaced: " + fehler);
+        return false;
+    }
     Connection db(Kind::SQLite);
     platform::db::ConnectParams p;
     p.path = datei;

@@ -134,23 +134,19 @@ bool SichereDatei(const fs::path& ziel) {
     env.showProgress("Daten werden gesichert...");
     Connection* db = GlobaleDaten::Datenbank;
     const fs::path quelle = GlobaleDaten::DatenbankPfad;
-    if (db) {
+    // What was done so far belongs in the backup.
+    if (db)
         db->Commit();
-        db->Close();
-    }
-    // The backup replaces an older one of the same minute only once it is complete.
-    const bool ok = platform::Files::CopyReplacing(quelle, ziel);
-    if (db) {
-        platform::db::ConnectParams params;
-        params.path = quelle.string();
-        db->Connect(params);
-        Debug::DBErrorDebug(*db);
-    }
+    // SQLite copies the open database itself, so the connection stays open and the copy holds exactly
+    // the committed state; the backup replaces an older one of the same minute only once it is complete,
+    // and a backup killed midway leaves a partial copy that the next backup into the folder removes.
+    std::string fehler;
+    const bool ok = platform::db::CopyDatabase(quelle, ziel, &fehler);
     if (ok && GlobaleDaten::VorEin)
         GlobaleDaten::VorEin->SetLetztDatensicherung(static_cast<double>(env.now()));
     env.closeProgress();
     if (!ok)
-        Debug::SchreibeDebug("Backup could not be written: " + ziel.string());
+        Debug::SchreibeDebug("Backup could not be written: " + fehler);
     return ok;
 }
 

@@ -48,7 +48,8 @@ inline constexpr Text ResRestoreFehler{
 void Datensicherung();
 // At quit: backs up when the interval says so (never for a read-only user).
 void AutoDatensicherung();
-// Copies the database file to the backup file and reopens the global connection on it.
+// Commits the global connection's work and copies the database to the backup file through SQLite,
+// the connection staying open. False when the copy failed (the reason is logged).
 bool SichereDatei(const std::filesystem::path& ziel);
 // Deletes the oldest backups of the database so that, with the new one, the kept number remains. A kept
 // number below 1 counts as 1.

@@ -44,9 +44,10 @@ std::string GetDBVersion(platform::db::Connection& db);
 // The code of the operating system the program runs on, as geometry keys and page set-up markers
 // carry it: 6 on Linux.
 std::int64_t GetTargetOS();
-// Removes the rollback journal ("-journal") of the local database file GlobaleDaten::DatenbankPfad
-// when the database file was last changed more than 300 seconds after it: such a journal is left over
-// from a crash and would otherwise be applied to newer data.
+// Clears what a crash left beside the local database file GlobaleDaten::DatenbankPfad: when a rollback
+// journal ("-journal") or write-ahead log ("-wal") lies there, the file is opened through SQLite and read,
+// which rolls back an unfinished transaction (or keeps a log's committed ones). Neither file is ever
+// deleted, moved or copied here, whatever its age.
 void LoescheJournalDatei();
 
 // 10 to the power n for n of 1 or more, 1 for n of 0 or less; throws std::overflow_error beyond 18.

@@ -9,6 +9,7 @@
 #include "core/Voreinstellungen.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/db/Database.h"
 
 namespace ServerSemaphore {
 
@@ -229,11 +230,13 @@ bool DBAktualisieren(const std::string& serverDBPfad) {
     const auto serverZeit = env.modificationTime(server);
     const Seconds lokalSekunden = lokalZeit ? *lokalZeit : 0;
     if (serverZeit && lokalSekunden + kZeitToleranz < *serverZeit && !GleicherPfad(*lokal, server)) {
-        // The fetched copy replaces the local file only once it is complete.
-        if (platform::Files::CopyReplacing(server, *lokal))
+        // The fetched copy replaces the local file only once it is complete, and only after SQLite has
+        // settled what a crash left beside the local file.
+        std::string fehler;
+        if (platform::db::CopyDatabase(server, *lokal, &fehler))
             Debug::SchreibeDebug("Datenbank von Server geladen");
         else
-            Debug::SchreibeDebug("Datenbank vom Server konnte nicht kopiert werden: " + server.string());
+            Debug::SchreibeDebug("Datenbank vom Server konnte nicht kopiert werden: " + fehler);
     }
     env.closeProgress();
     return true;
@@ -248,9 +251,13 @@ void DBSichern(const std::string& serverDBPfad) {
     const auto lokal = GetDBItem();
     bool ok = Erreichbar(server) && lokal && platform::Files::Exists(*lokal);
     if (ok && !GleicherPfad(*lokal, server)) {
-        ok = platform::Files::CopyReplacing(*lokal, server);
+        // The local file is still open here: SQLite copies what is committed in it.
+        std::string fehler;
+        ok = platform::db::CopyDatabase(*lokal, server, &fehler);
         if (ok)
             Debug::SchreibeDebug("Datenbank auf Server geladen");
+        else
+            Debug::SchreibeDebug("Datenbank konnte nicht auf den Server kopiert werden: " + fehler);
     }
     env.closeProgress();
     if (!ok)

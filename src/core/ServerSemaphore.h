@@ -62,10 +62,11 @@ bool LeseSemaPref(std::string& semaphorePfad, std::string& serverDBPfad, std::st
                   std::string& befehlNach);
 // Runs the user's command line through the shell with the time-out; an empty one is not run.
 void StarteApp(const std::string& befehl);
-// Fetches the server copy when it is more than 20 seconds newer than the local file. False when the
+// Fetches the server copy when it is more than 20 seconds newer than the local file (a database copy made
+// by SQLite: a server file that is no database is not fetched, only logged). False when the
 // server copy or the local file is missing: the message has been shown and the program is ending.
 bool DBAktualisieren(const std::string& serverDBPfad);
-// Puts the local file in place of the server copy.
+// Puts a copy of the local database, made by SQLite, in place of the server copy.
 void DBSichern(const std::string& serverDBPfad);
 // The local database file named by the preference file; none when it names none or cannot be read.
 std::optional<std::filesystem::path> GetDBItem();

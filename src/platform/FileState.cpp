@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -51,13 +50,13 @@ bool IsWritable(const std::filesystem::path& file) {
 }
 
 bool IsLocked(const std::filesystem::path& file) {
-    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    // Read from the file's attributes without opening it: the file is often a database that this
+    // process has open, and closing any descriptor of it would drop SQLite's locks on it.
+    struct statx sx {};
+    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BASIC_STATS, &sx) != 0)
         return false;
-    int flags = 0;
-    const bool known = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    close(fd);
-    return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    const std::uint64_t flags = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    return (sx.stx_attributes_mask & flags) != 0 && (sx.stx_attributes & flags) != 0;
 }
 
 std::optional<Date> ModificationDate(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include "core/DBSchema.h"
 #include "core/Hilfsroutinen.h"
 #include "core/StringUtils.h"
+#include "support/KilledWriter.h"
 #include "support/SchemaDatabase.h"
 
 namespace {
@@ -234,6 +235,22 @@ TEST(DBSchemaFile, CreatingAFileReplacesWhatWasThere) {
     ASSERT_TRUE(db.Connect(p));
     EXPECT_EQ(testsupport::CatalogTables(db).size(), 47u);
     EXPECT_EQ(Hilfsroutinen::GetDBSchema(db), DBSchema::kSchemaVersion);
+}
+
+TEST(DBSchemaFile, ANewFileInPlaceOfAKilledWritersDatabaseStartsSound) {
+    // The old file's journal would otherwise be rolled back into the new database.
+    testsupport::TempDir dir;
+    const std::string path = dir.File("Objects.rsd");
+    testsupport::CreateProbeRows(path, 3000);
+    ASSERT_TRUE(testsupport::KillWriterMidTransaction(path));
+    ASSERT_TRUE(DBSchema::DBAnlegen(path, true, false));
+    platform::db::Connection db(Kind::SQLite);
+    platform::db::ConnectParams p;
+    p.path = path;
+    ASSERT_TRUE(db.Connect(p));
+    EXPECT_EQ(testsupport::IntegrityCheck(db), "ok");
+    EXPECT_EQ(testsupport::CatalogTables(db).size(), 47u);
+    EXPECT_EQ(db.Select("SELECT * FROM Probe"), nullptr) << "the old file's rows came back";
 }
 
 } // namespace

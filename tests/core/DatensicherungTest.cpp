@@ -138,16 +138,19 @@ TEST_F(Backup, PruningKeepsTheNumberWithTheNewBackup) {
     }
 }
 
-TEST_F(Backup, CopyNamedByTheMinuteAndTheConnectionReopened) {
+TEST_F(Backup, CopyNamedByTheMinuteWhileTheConnectionStaysOpen) {
     FakeClock clock(2024, 3, 5, 14, 7);
     (*prefs_)->SetBackupOrdnerPfad(folder.string());
+    // A temporary table lives only as long as its connection.
+    ASSERT_TRUE(db->ExecuteOutsideTransaction("CREATE TEMP TABLE Merker (X INTEGER)"));
     ASSERT_TRUE(db->Execute("INSERT INTO Objekte (ID, Mandant, Nummer) VALUES ('1', 'Muster', 7)"));
     Datensicherung::Datensicherung();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Files(), std::vector<std::string>{"Clients-2403051407.rsd"});
     EXPECT_EQ((*prefs_)->GetLetztDatensicherung(), static_cast<double>(now));
-    // The pending write was committed before the copy, and the connection works afterwards.
+    // The pending write was committed before the copy, and the connection was never closed.
     ASSERT_TRUE(db->IsConnected());
+    EXPECT_TRUE(db->Select("SELECT X FROM Merker") != nullptr) << db->ErrorMessage();
     Connection copy(platform::db::Kind::SQLite);
     platform::db::ConnectParams p;
     p.path = (folder / "Clients-2403051407.rsd").string();

@@ -7,6 +7,8 @@
 #include "core/ServerSemaphore.h"
 #include "core/Voreinstellungen.h"
 #include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "support/KilledWriter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -47,8 +49,8 @@ protected:
         GlobaleDaten::DatenbankPfad = "/elsewhere.rsd";
         GlobaleDaten::ForceQuit = false;
 
-        WriteAll(localDB, "local");
-        WriteAll(serverDB, "server");
+        WriteDB(localDB, "local");
+        WriteDB(serverDB, "server");
     }
 
     void TearDown() override {
@@ -96,6 +98,22 @@ protected:
         ASSERT_TRUE(platform::Files::SetModificationTime(
             file, std::chrono::system_clock::time_point(std::chrono::seconds(seconds))));
     }
+    // A database file holding one marker text, as the copies between the folders are database copies.
+    static void WriteDB(const fs::path& file, const std::string& marker) {
+        fs::remove(file);
+        testsupport::CreateProbeRows(file, 1, marker);
+    }
+    static std::string ReadDB(const fs::path& file) {
+        if (!fs::exists(file))
+            return "<none>";
+        platform::db::Connection db(platform::db::Kind::SQLite);
+        platform::db::ConnectParams p;
+        p.path = file.string();
+        if (!db.Connect(p))
+            return "<no database>";
+        auto rs = db.Select("SELECT Wert FROM Probe");
+        return rs && rs->RecordCount() == 1 ? rs->StringValue("Wert") : "<unreadable>";
+    }
     std::string Semaphore() { return ReadAll(semaphore).value_or("<none>"); }
     std::string SemaphoreOf(Seconds time, const std::string& who, const std::string& flag) {
         return std::to_string(time) + "\n" + who + "\n" + flag + "\n";
@@ -125,7 +143,7 @@ TEST_F(SharedFile, WithoutControlFileNothingHappens) {
     EXPECT_TRUE(cautions.empty());
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(fs::exists(semaphore));
-    EXPECT_EQ(ReadAll(serverDB), "server");
+    EXPECT_EQ(ReadDB(serverDB), "server");
 }
 
 TEST_F(SharedFile, MissingSemaphoreAsksAndOKStartsWithTheLocalFile) {
@@ -137,7 +155,7 @@ TEST_F(SharedFile, MissingSemaphoreAsksAndOKStartsWithTheLocalFile) {
     EXPECT_EQ(commands, std::vector<std::string>{"before-cmd"});
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(fs::exists(semaphore));
-    EXPECT_EQ(ReadAll(localDB), "local");
+    EXPECT_EQ(ReadDB(localDB), "local");
 }
 
 TEST_F(SharedFile, MissingSemaphoreQuitIsAForcedQuit) {
@@ -172,8 +190,8 @@ TEST_F(SharedFile, StartUpCases) {
         quits = 0;
         GlobaleDaten::ForceQuit = false;
         WriteStandardControl();
-        WriteAll(localDB, "local");
-        WriteAll(serverDB, "server");
+        WriteDB(localDB, "local");
+        WriteDB(serverDB, "server");
         const Seconds localTime = clock - 1000;
         SetTime(localDB, localTime);
         SetTime(serverDB, localTime + c.serverNewer);
@@ -181,7 +199,7 @@ TEST_F(SharedFile, StartUpCases) {
 
         ServerSemaphore::TesteSemaphore();
 
-        EXPECT_EQ(ReadAll(localDB), c.fetched ? "server" : "local");
+        EXPECT_EQ(ReadDB(localDB), c.fetched ? "server" : "local");
         EXPECT_FALSE(fs::exists(semaphore.string() + ".lock"));
         if (c.refused) {
             ASSERT_EQ(messages.size(), 1u);
@@ -259,7 +277,7 @@ TEST_F(SharedFile, MissingServerCopyEndsWithAnOrdinaryQuit) {
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     // That quit puts the local file on the server and releases the semaphore.
     ServerSemaphore::SchreibeSemaphore();
-    EXPECT_EQ(ReadAll(serverDB), "local");
+    EXPECT_EQ(ReadDB(serverDB), "local");
     EXPECT_EQ(Semaphore(), SemaphoreOf(clock, kOurMac, "0"));
 }
 
@@ -267,11 +285,63 @@ TEST_F(SharedFile, QuitReplacesTheServerCopyAndReleases) {
     WriteStandardControl();
     SetTime(serverDB, clock + 500); // newer than the local file: replaced all the same
     ServerSemaphore::SchreibeSemaphore();
-    EXPECT_EQ(ReadAll(serverDB), "local");
+    EXPECT_EQ(ReadDB(serverDB), "local");
     EXPECT_EQ(Semaphore(), SemaphoreOf(clock, kOurMac, "0"));
     EXPECT_EQ(commands, (std::vector<std::string>{"before-cmd", "after-cmd"}));
     // No partial copies are left beside the server copy.
     EXPECT_EQ(platform::Files::ListFolder(server).size(), 2u);
+}
+
+TEST_F(SharedFile, QuitCopiesWhatTheOpenLocalFileHasCommitted) {
+    WriteStandardControl();
+    platform::db::Connection open(platform::db::Kind::SQLite);
+    platform::db::ConnectParams p;
+    p.path = localDB.string();
+    ASSERT_TRUE(open.Connect(p));
+    ASSERT_TRUE(open.Execute("INSERT INTO Probe (Wert) VALUES ('uncommitted')"));
+    ServerSemaphore::SchreibeSemaphore();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadDB(serverDB), "local");
+    EXPECT_EQ(Semaphore(), SemaphoreOf(clock, kOurMac, "0"));
+    // The program's connection goes on undisturbed.
+    EXPECT_TRUE(open.Commit()) << open.ErrorMessage();
+}
+
+TEST_F(SharedFile, FetchSettlesALocalFileWhoseWriterWasKilled) {
+    // A journal left beside the local file would be rolled back into the fetched copy.
+    WriteStandardControl();
+    fs::remove(localDB);
+    testsupport::CreateProbeRows(localDB, 3000, "local");
+    ASSERT_TRUE(testsupport::KillWriterMidTransaction(localDB));
+    const Seconds localTime = clock - 1000;
+    SetTime(localDB, localTime);
+    SetTime(serverDB, localTime + 60);
+    WriteSemaphore(localTime + 100, kOtherMac, "0");
+    ServerSemaphore::TesteSemaphore();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadDB(localDB), "server");
+    EXPECT_FALSE(fs::exists(localDB.string() + "-journal"));
+    platform::db::Connection db(platform::db::Kind::SQLite);
+    platform::db::ConnectParams p;
+    p.path = localDB.string();
+    ASSERT_TRUE(db.Connect(p));
+    EXPECT_EQ(testsupport::IntegrityCheck(db), "ok");
+    EXPECT_EQ(platform::Files::ListFolder(local).size(), 1u);
+}
+
+TEST_F(SharedFile, AServerFileThatIsNoDatabaseIsNotFetched) {
+    WriteStandardControl();
+    ASSERT_TRUE(WriteAll(serverDB, "no database at all, only text"));
+    const Seconds localTime = clock - 1000;
+    SetTime(localDB, localTime);
+    SetTime(serverDB, localTime + 60);
+    WriteSemaphore(localTime + 100, kOtherMac, "0");
+    ServerSemaphore::TesteSemaphore();
+    EXPECT_EQ(ReadDB(localDB), "local");
+    EXPECT_EQ(platform::Files::ListFolder(local).size(), 1u);
+    // The local file stays older than the semaphore: the start is refused as not current.
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(SharedFile, QuitWithoutServerFolderShowsThePathAndRunsTheCommandAfter) {
@@ -280,7 +350,7 @@ TEST_F(SharedFile, QuitWithoutServerFolderShowsThePathAndRunsTheCommandAfter) {
     ServerSemaphore::SchreibeSemaphore();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The semaphore file " + gone.string() + "  could not be created.");
-    EXPECT_EQ(ReadAll(serverDB), "server");
+    EXPECT_EQ(ReadDB(serverDB), "server");
     EXPECT_EQ(commands, (std::vector<std::string>{"before-cmd", "after-cmd"}));
 }
 
@@ -289,7 +359,7 @@ TEST_F(SharedFile, QuitWithMissingLocalFileKeepsTheServerCopy) {
     fs::remove(localDB);
     ServerSemaphore::SchreibeSemaphore();
     EXPECT_EQ(messages, std::vector<std::string>{"It was not possible to copy the database file to the server."});
-    EXPECT_EQ(ReadAll(serverDB), "server");
+    EXPECT_EQ(ReadDB(serverDB), "server");
     EXPECT_EQ(Semaphore(), SemaphoreOf(clock, kOurMac, "0"));
 }
 
@@ -299,7 +369,7 @@ TEST_F(SharedFile, SameFileOnBothSidesIsNeverCopied) {
     SetTime(localDB, start);
     ServerSemaphore::TesteSemaphore();
     ServerSemaphore::SchreibeSemaphore();
-    EXPECT_EQ(ReadAll(localDB), "local");
+    EXPECT_EQ(ReadDB(localDB), "local");
     EXPECT_TRUE(messages.empty());
 }
 

@@ -17,6 +17,7 @@
 #include "core/OpenDatabase.h"
 #include "core/Voreinstellungen.h"
 #include "platform/Files.h"
+#include "support/KilledWriter.h"
 #include "support/SchemaDatabase.h"
 #include "support/TempDir.h"
 
@@ -392,22 +393,52 @@ TEST_F(PrefDateiTest, APostgreSQLServerOpensWithoutWritingTheFile) {
     OpenDatabase::CommitAndClose();
 }
 
-TEST_F(PrefDateiTest, AStaleJournalOfTheLocalFileIsRemoved) {
+TEST_F(PrefDateiTest, AWriterKilledMidTransactionIsRolledBackAtTheNextStart) {
     const std::string path = NewDatabase("Objects.rsd");
+    testsupport::CreateProbeRows(path, 3000);
+    ASSERT_TRUE(testsupport::KillWriterMidTransaction(path));
+    // The journal is older than the last change of the file by far more than five minutes, as after a
+    // restore or a posting that ran long before it was killed.
     const std::string journal = path + "-journal";
-    GlobaleDaten::DatenbankPfad = path;
     const auto now = std::chrono::system_clock::now();
-    struct Case {
-        std::chrono::seconds journalAge;
-        bool removed;
-    };
-    for (const Case c : {Case{std::chrono::seconds(301), true}, Case{std::chrono::seconds(299), false}}) {
-        std::ofstream(journal) << "x";
-        ASSERT_TRUE(platform::Files::SetModificationTime(path, now));
-        ASSERT_TRUE(platform::Files::SetModificationTime(journal, now - c.journalAge));
-        Hilfsroutinen::LoescheJournalDatei();
-        EXPECT_EQ(!fs::exists(journal), c.removed) << c.journalAge.count();
-    }
+    ASSERT_TRUE(platform::Files::SetModificationTime(journal, now - std::chrono::seconds(400)));
+    ASSERT_TRUE(platform::Files::SetModificationTime(path, now));
+
+    SetGlobals({3, path, "", "", 0, "", ""});
+    ASSERT_TRUE(Voreinstellungen().Speichern());
+    SetGlobals({});
+    Voreinstellungen start{Voreinstellungen::DatenbankOeffnen{}};
+    ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(chooserShown, 0);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(testsupport::IntegrityCheck(*GlobaleDaten::Datenbank), "ok");
+    const auto rows = testsupport::ReadProbeRows(*GlobaleDaten::Datenbank);
+    EXPECT_EQ(rows.count, 3000) << "the killed transaction's rows remain";
+    EXPECT_EQ(rows.withText, 3000) << "the killed transaction's changes remain";
+    EXPECT_FALSE(fs::exists(journal)) << "SQLite finishes its rollback by removing the journal";
+}
+
+TEST_F(PrefDateiTest, AJournalIsNeverRemovedFromOutside) {
+    // A journal of a transaction still under way in another connection stays, however old.
+    const std::string path = NewDatabase("Objects.rsd");
+    testsupport::CreateProbeRows(path, 3000);
+    platform::db::Connection writer(platform::db::Kind::SQLite);
+    platform::db::ConnectParams p;
+    p.path = path;
+    ASSERT_TRUE(writer.Connect(p));
+    ASSERT_TRUE(writer.Execute("UPDATE Probe SET Wert = 'under way'"));
+    const std::string journal = path + "-journal";
+    ASSERT_TRUE(fs::exists(journal));
+    const auto now = std::chrono::system_clock::now();
+    ASSERT_TRUE(platform::Files::SetModificationTime(journal, now - std::chrono::hours(1)));
+    ASSERT_TRUE(platform::Files::SetModificationTime(path, now));
+    GlobaleDaten::DatenbankPfad = path;
+    Hilfsroutinen::LoescheJournalDatei();
+    EXPECT_TRUE(fs::exists(journal));
+    // Its writer can still finish it.
+    ASSERT_TRUE(writer.Commit()) << writer.ErrorMessage();
+    EXPECT_EQ(testsupport::ReadProbeRows(writer, "under way").withText, 3000);
+    EXPECT_EQ(testsupport::IntegrityCheck(writer), "ok");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // last statement. The layer never commits; callers commit at the end of a logical operation.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -237,5 +238,18 @@ private:
 
 // The error code SQLite gives for a database another connection holds locked.
 constexpr int kDatabaseLocked = 5;
+
+// Copies a SQLite database file through SQLite's online backup, never byte by byte: the copy holds what
+// was committed when it was taken, whether the file is open in this or another process, and whatever
+// journal or write-ahead log lies beside it. The copy is written as a partial copy beside the target
+// (platform::Files::PartialCopyName) and renamed into place once complete, after SQLite has settled the
+// target's own journal; a target another connection is writing, or a journal without its database, is
+// left alone and the copy refused. False with the reason on any failure; the target is then unchanged.
+bool CopyDatabase(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+// Deletes a database file that is to be replaced by a new one, after SQLite has settled its journal, so
+// that no journal of it is left to be rolled back into the new database. Refused (false with the
+// reason) while another connection writes to it, or when a journal lies there without its database.
+// A missing file with nothing beside it is no error.
+bool RemoveDatabase(const std::filesystem::path& file, std::string* error = nullptr);
 
 } // namespace platform::db
