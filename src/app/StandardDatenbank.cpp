@@ -10,6 +10,7 @@
 #include "core/Voreinstellungen.h"
 #include "platform/Files.h"
 #include "platform/gui/MessageBox.h"
+#include "ui/dialogs/WaehleDB.h"
 
 namespace StandardDatenbank {
 
@@ -18,7 +19,10 @@ std::filesystem::path Datei() {
 }
 
 bool Oeffne() {
-    Voreinstellungen::SetMessageHook([](const std::string& meldung) { platform::gui::MsgBox(meldung); });
+    // The preferences live in core, below the windows: their opening reaches the chooser and its message
+    // box through these hooks.
+    Voreinstellungen::SetMessageHook([](const std::string& meldung) { WaehleDB::ZeigeMeldung(meldung); });
+    Voreinstellungen::SetChooser([] { return WaehleDB::Zeigen(); });
     if (!platform::Files::Exists(Voreinstellungen::PrefDateiPfad())) {
         // The very first start: the program's own local database, created beside the preference file
         // and named in it, so that the next start opens it the ordinary way.

@@ -4,6 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
+#include "core/MandantDaten.h"
 #include "core/NilObjectException.h"
 #include "platform/db/Database.h"
 
@@ -20,7 +21,7 @@ platform::db::Connection& Global() {
 // The rename visits the balances of personal accounts before those of ledger accounts, and the
 // properties before the open items.
 std::vector<std::string> RenameOrder() {
-    auto tables = MandantTabellen();
+    auto tables = MandantDaten::Tabellen();
     auto swapNamed = [&tables](const std::string& a, const std::string& b) {
         std::size_t ia = tables.size(), ib = tables.size();
         for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -38,55 +39,6 @@ std::vector<std::string> RenameOrder() {
 
 } // namespace
 
-const std::vector<std::string>& MandantTabellen() {
-    static const std::vector<std::string> tables = {"Abrechnungen",
-                                                    "AbrechPositionen",
-                                                    "BankXItems",
-                                                    "BankZuweisung",
-                                                    "BankZuweisungSplitt",
-                                                    "BankZuweisungMehrfach",
-                                                    "BestandSach",
-                                                    "BestandPers",
-                                                    "Buchungen",
-                                                    "DauerBuchungen",
-                                                    "Dokumente",
-                                                    "Einheiten",
-                                                    "FestTexte",
-                                                    "Funktionen",
-                                                    "Konstanten",
-                                                    "KonstantenWerte",
-                                                    "Konten",
-                                                    "Kosten",
-                                                    "KostenWerte",
-                                                    "Kostenstellen",
-                                                    "Layout",
-                                                    "Nutzer",
-                                                    "OP",
-                                                    "Objekte",
-                                                    "Personenkonten",
-                                                    "SollStellungen",
-                                                    "StandardBuchungen",
-                                                    "StandardMehrfachBuch",
-                                                    "StandardSplittBuch",
-                                                    "StandardVerteilSchluessel",
-                                                    "SteuerSchluessel",
-                                                    "SummePers",
-                                                    "SummeSachHaben",
-                                                    "SummeSachSoll",
-                                                    "SummeSachWert",
-                                                    "Texte",
-                                                    "TextInhalte",
-                                                    "VerteilSchluessel",
-                                                    "Wirtschaftsplan",
-                                                    "WiPlanPositionen",
-                                                    "Voreinstellung",
-                                                    "Zahlungen",
-                                                    "ZahlungBetraege",
-                                                    "Zaehler",
-                                                    "ZaehlerStaende"};
-    return tables;
-}
-
 void AendereMandant(const std::string& alterName, const std::string& neuerName) {
     auto& db = Global();
     static const std::vector<std::string> order = RenameOrder();
@@ -97,18 +49,9 @@ void AendereMandant(const std::string& alterName, const std::string& neuerName) 
     db.Commit();
 }
 
-bool LoescheMandantOhneCommit(platform::db::Connection& db, const std::string& name) {
-    bool ok = true;
-    for (const auto& table : MandantTabellen()) {
-        db.Execute("DELETE FROM " + table + " WHERE Mandant = ?", {name});
-        ok = !Debug::DBErrorDebug(db) && ok;
-    }
-    return ok;
-}
-
 void LoescheMandant(const std::string& name) {
     auto& db = Global();
-    LoescheMandantOhneCommit(db, name);
+    MandantDaten::LoescheOhneCommit(db, name);
     db.Commit();
 }
 

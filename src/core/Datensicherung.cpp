@@ -4,10 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "clients/MandantVerwalten.h"
 #include "core/DBAktualisieren.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
+#include "core/MandantDaten.h"
 #include "core/Resourcen.h"
 #include "core/ServerSemaphore.h"
 #include "core/StringUtils.h"
@@ -212,8 +212,8 @@ bool TesteEinMandant(Connection& db) {
 bool StelleMandantWiederHer(Connection& sicherung, Connection& ziel, const std::string& mandant) {
     // The deletion and the copied rows are committed together: a failure on the way leaves the client
     // as it was instead of deleted.
-    bool ok = MandantVerwalten::LoescheMandantOhneCommit(ziel, mandant);
-    for (const auto& tabelle : MandantVerwalten::MandantTabellen()) {
+    bool ok = MandantDaten::LoescheOhneCommit(ziel, mandant);
+    for (const auto& tabelle : MandantDaten::Tabellen()) {
         if (!ok)
             break;
         if (kAbgeleiteteTabellen.count(tabelle) == 0)

@@ -65,10 +65,11 @@ public:
     static bool LesePrefDateiBytes(std::string_view bytes);
 
     // What start-up does when the named database cannot be opened: show the chooser and answer true when
-    // the user chose to end the program. Replaceable for tests; an empty function restores the chooser.
+    // the user chose to end the program. The application installs the database chooser window, tests a
+    // fake; without one the program ends.
     static void SetChooser(std::function<bool()> chooser);
-    // Shows a message of the opening (a refused server connection). Replaceable for tests; an empty
-    // function restores the message box.
+    // Shows a message of the opening (a refused server connection). The application installs its message
+    // box, tests a fake; without one the message goes to Environment::Current().message.
     static void SetMessageHook(std::function<void(const std::string&)> hook);
     // The connection error message with database name, host, port and user name; never the password.
     static std::string FehlerDBServerMeldung(const std::string& name, const std::string& host, std::int64_t port,

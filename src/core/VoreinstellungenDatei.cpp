@@ -12,12 +12,12 @@
 
 #include "core/DBAktualisieren.h"
 #include "core/Debug.h"
+#include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/OpenDatabase.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
-#include "core/WaehleDB.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 
@@ -44,7 +44,7 @@ void ZeigeMeldung(const std::string& meldung) {
     if (MessageHook())
         MessageHook()(meldung);
     else
-        WaehleDB::ZeigeMeldung(meldung);
+        Environment::Current().message(meldung);
 }
 
 // --- Byte layout of the file -------------------------------------------------------------------------
@@ -281,7 +281,10 @@ void Voreinstellungen::OeffneDBServer(std::int64_t typ) {
 }
 
 void Voreinstellungen::ZeigeWaehleDB() {
-    const bool beenden = Chooser() ? Chooser()() : WaehleDB::Zeigen();
+    // Without a chooser (no windows installed) there is nothing to open: the program ends.
+    if (!Chooser())
+        Debug::SchreibeDebug("No database could be opened and no database chooser is installed");
+    const bool beenden = Chooser() ? Chooser()() : true;
     if (beenden) {
         ProgBeendenGewaehlt = true;
         GlobaleDaten::ForceQuit = true;

@@ -341,6 +341,16 @@ TEST_F(PrefDateiTest, QuittingTheChooserEndsTheProgramAndLeavesTheFile) {
     EXPECT_EQ(ReadFile(), before);
 }
 
+TEST_F(PrefDateiTest, WithoutAChooserTheProgramEnds) {
+    // Core has no window of its own to offer: the application installs the chooser.
+    Voreinstellungen::SetChooser({});
+    SetGlobals({3, dir.File("Weg.rsd"), "", "", 0, "", ""});
+    Voreinstellungen start{Voreinstellungen::DatenbankOeffnen{}};
+    EXPECT_TRUE(start.ProgrammBeenden());
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+}
+
 TEST_F(PrefDateiTest, ARefusedServerShowsItsDataButNeverThePassword) {
     GlobaleDaten::DebugAusgeben = true;
     Debug::ErstelleDebug();

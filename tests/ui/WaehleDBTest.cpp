@@ -11,8 +11,6 @@
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/OpenDatabase.h"
-#include "core/ServerEingabe.h"
-#include "core/WaehleDB.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/FileDialog.h"
@@ -26,6 +24,8 @@
 #include "support/SchemaDatabase.h"
 #include "support/TempDir.h"
 #include "support/TestEnv.h"
+#include "ui/dialogs/ServerEingabe.h"
+#include "ui/dialogs/WaehleDB.h"
 
 namespace fs = std::filesystem;
 namespace gui = platform::gui;

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobaleDaten.h"
-#include "core/ServerEingabe.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/Simulate.h"
 #include "platform/gui/TextField.h"
 #include "support/ModalDriver.h"
 #include "support/TestEnv.h"
+#include "ui/dialogs/ServerEingabe.h"
 
 namespace gui = platform::gui;
 using testsupport::RunModal;

@@ -1,4 +1,4 @@
-#include "core/WaehleDB.h"
+#include "ui/dialogs/WaehleDB.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,7 +11,6 @@
 #include "core/GlobaleDaten.h"
 #include "core/OpenDatabase.h"
 #include "core/Resourcen.h"
-#include "core/ServerEingabe.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
 #include "platform/db/Database.h"
@@ -25,6 +24,7 @@
 #include "platform/gui/PushButton.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogParts.h"
+#include "ui/dialogs/ServerEingabe.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 namespace fs = std::filesystem;

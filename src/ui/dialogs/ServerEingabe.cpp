@@ -1,4 +1,4 @@
-#include "core/ServerEingabe.h"
+#include "ui/dialogs/ServerEingabe.h"
 
 #include "core/GlobaleDaten.h"
 #include "core/Resourcen.h"
