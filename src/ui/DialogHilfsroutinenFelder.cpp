@@ -62,7 +62,7 @@ bool AendereAnzahl(const gui::KeyEvent& key, gui::TextField& field) {
         return false;
     if (!key.Is(gui::Keys::Up) && !key.Is(gui::Keys::Down))
         return false;
-    field.SetText(FieldRules::SteppedQuantity(field.Text(), key.Is(gui::Keys::Up)));
+    field.SetText(FieldRules::SteppedQuantity(field.Text(), key.Is(gui::Keys::Up), StringUtils::GetKommaZeichen()));
     return true;
 }
 

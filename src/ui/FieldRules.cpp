@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Utf8.h"
 #include "ui/ListColumns.h"
@@ -11,16 +12,64 @@ namespace FieldRules {
 
 namespace Utf8 = platform::Utf8;
 
-std::string SteppedQuantity(std::string_view text, bool up) {
+std::string SteppedQuantity(std::string_view text, bool up, std::string_view decimalMark) {
     if (text.empty())
         return "1";
-    const double value = ListColumns::LeadingNumber(text) + (up ? 1.0 : -1.0);
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15)
-        return std::to_string(static_cast<long long>(value));
-    // A fraction keeps its shortest exact form, without exponent where one is not needed.
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, r.ptr);
+    const char mark = decimalMark == "." ? '.' : ',';
+    const char other = mark == ',' ? '.' : ',';
+    // A text with the client's mark uses the other one, if at all, for grouping; one without it may
+    // still hold the other mark as its decimal point ("2.5" typed in a client that writes "2,5").
+    const bool hasMark = text.find(mark) != std::string_view::npos;
+    const char point = hasMark ? mark : other;
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    // The value in units of its last typed decimal, so the fraction comes back exactly as typed.
+    std::int64_t scaled = 0;
+    int decimals = 0;
+    bool overflow = false;
+    const auto addDigit = [&](char c) {
+        overflow =
+            overflow || __builtin_mul_overflow(scaled, 10, &scaled) || __builtin_add_overflow(scaled, c - '0', &scaled);
+    };
+    const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    while (isDigit(i) ||
+           (hasMark && i < text.size() && text[i] == other && i > 0 && isDigit(i - 1) && isDigit(i + 1))) {
+        if (text[i] != other)
+            addDigit(text[i]);
+        ++i;
+    }
+    if (i < text.size() && text[i] == point) {
+        ++i;
+        for (; isDigit(i); ++i, ++decimals)
+            addDigit(text[i]);
+    }
+    std::int64_t step = 1;
+    for (int d = 0; d < decimals && !overflow; ++d)
+        overflow = __builtin_mul_overflow(step, 10, &step);
+    std::int64_t result = 0;
+    if (!overflow) {
+        if (negative)
+            scaled = -scaled;
+        overflow = up ? __builtin_add_overflow(scaled, step, &result) : __builtin_sub_overflow(scaled, step, &result);
+    }
+    // A number too long to step stays as it was typed.
+    if (overflow)
+        return std::string(text);
+    const bool minus = result < 0;
+    const std::uint64_t magnitude =
+        minus ? std::uint64_t(0) - static_cast<std::uint64_t>(result) : static_cast<std::uint64_t>(result);
+    std::string digits = std::to_string(magnitude);
+    if (decimals > 0 && digits.size() <= static_cast<std::size_t>(decimals))
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    std::string out = minus ? "-" : "";
+    if (decimals == 0)
+        return out + digits;
+    const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
+    return out + digits.substr(0, whole) + mark + digits.substr(whole);
 }
 
 std::string AccountCandidate(std::string_view text) {

@@ -15,8 +15,11 @@ namespace FieldRules {
 // --- Field keyboard and entry helpers ---
 
 // The text a quantity field gets for Ctrl+arrow up (up) or down: "1" for an empty field, else its
-// leading number plus or minus one, plainly written (no grouping; no decimal point when whole).
-std::string SteppedQuantity(std::string_view text, bool up);
+// leading number plus or minus one, plainly written (no grouping) in the decimal mark given ("," or
+// "."), its fraction kept with the decimals as typed: "12,5" up gives "13,5", "0,25" down "-0,75".
+// The number may be typed with either mark; where the text holds the given mark, the other one is
+// taken as grouping. A number too long for 18 digits is given back unchanged.
+std::string SteppedQuantity(std::string_view text, bool up, std::string_view decimalMark);
 
 // The completed account number for a short one ("12" gives "0012", "7" gives "007"); empty when the text
 // is empty or has four or more characters, so it stays as it is.

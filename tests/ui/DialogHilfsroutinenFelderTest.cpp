@@ -71,15 +71,22 @@ TEST_F(FelderTest, QuantityStepsWithCtrlAndArrows) {
         std::string after;
     };
     const std::vector<Case> cases = {
-        {"", 30, true, true, "1"},    {"", 31, true, true, "1"},    {"1", 31, true, true, "0"},
-        {"0", 31, true, true, "-1"},  {"41", 30, true, true, "42"}, {"2.5", 30, true, true, "3.5"},
-        {"5", 30, false, false, "5"}, {"5", 13, true, false, "5"},
+        {"", 30, true, true, "1"},        {"", 31, true, true, "1"},        {"1", 31, true, true, "0"},
+        {"0", 31, true, true, "-1"},      {"41", 30, true, true, "42"},     {"2.5", 30, true, true, "3,5"},
+        {"12,5", 30, true, true, "13,5"}, {"12,5", 31, true, true, "11,5"}, {"5", 30, false, false, "5"},
+        {"5", 13, true, false, "5"},
     };
     for (const auto& c : cases) {
         field->SetText(c.before);
         EXPECT_EQ(DH::AendereAnzahl(Key(c.key, c.ctrl), *field), c.handled) << c.before;
         EXPECT_EQ(field->Text(), c.after) << c.before;
     }
+    // A client that writes a decimal point gets its quantities stepped with one.
+    TestPreferences prefs;
+    prefs.SetAmounts(".", ",", 2);
+    field->SetText("12,5");
+    EXPECT_TRUE(DH::AendereAnzahl(Key(30, true), *field));
+    EXPECT_EQ(field->Text(), "13.5");
 }
 
 TEST_F(FelderTest, ShiftReturnMovesTheFocusBack) {

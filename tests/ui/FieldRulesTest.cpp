@@ -10,15 +10,47 @@ TEST(FieldRulesTest, SteppingQuantities) {
     struct Case {
         std::string text;
         bool up;
+        std::string mark; // the client's decimal mark
         std::string result;
     };
     const Case cases[] = {
-        {"", true, "1"},       {"", false, "1"},   {"1", false, "0"},
-        {"0", false, "-1"},    {"41", true, "42"}, {"2.5", true, "3.5"},
-        {"12abc", true, "13"}, {"x", true, "1"},   {"1000000", true, "1000001"},
+        {"", true, ",", "1"},
+        {"", false, ",", "1"},
+        {"1", false, ",", "0"},
+        {"0", false, ",", "-1"},
+        {"41", true, ",", "42"},
+        {"12abc", true, ",", "13"},
+        {"x", true, ",", "1"},
+        {"1000000", true, ",", "1000001"},
+        // The fraction stays, in the client's mark, with the decimals as typed.
+        {"12,5", true, ",", "13,5"},
+        {"12,5", false, ",", "11,5"},
+        {"12,50", true, ",", "13,50"},
+        {"12.5", true, ".", "13.5"},
+        {" 12,5 m²", true, ",", "13,5"},
+        // Either mark is read; the answer is written in the client's.
+        {"2.5", true, ",", "3,5"},
+        {"2,5", true, ".", "3.5"},
+        // Where the client's mark is there, the other one groups.
+        {"1.234,5", true, ",", "1235,5"},
+        {"1,234.5", false, ".", "1233.5"},
+        // Crossing zero keeps the value exact.
+        {"0,5", false, ",", "-0,5"},
+        {"0,25", false, ",", "-0,75"},
+        {"-0,5", true, ",", "0,5"},
+        {"-1,0", true, ",", "0,0"},
+        {"-12,5", true, ",", "-11,5"},
+        {"+3,5", true, ",", "4,5"},
+        {"12,", true, ",", "13"},
+        {",5", true, ",", "1,5"},
+        {"0,1", true, ",", "1,1"},
+        // A number too long to step stays as typed.
+        {"99999999999999999999", true, ",", "99999999999999999999"},
+        {"9223372036854775807", true, ",", "9223372036854775807"},
+        {"9223372036854775806", true, ",", "9223372036854775807"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SteppedQuantity(c.text, c.up), c.result) << c.text << " " << c.up;
+        EXPECT_EQ(SteppedQuantity(c.text, c.up, c.mark), c.result) << c.text << " " << c.up << " " << c.mark;
 }
 
 TEST(FieldRulesTest, AccountCandidatesAndCostCentreFields) {
