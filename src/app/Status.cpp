@@ -13,6 +13,7 @@
 #include "core/Voreinstellungen.h"
 #include "platform/Files.h"
 #include "platform/gui/BevelButton.h"
+#include "platform/gui/Icons.h"
 #include "platform/gui/Label.h"
 #include "ui/FensterRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
@@ -94,25 +95,36 @@ std::filesystem::path EmpfaengerPfad() {
     return platform::Files::TemporaryFolder() / "Kelo";
 }
 
-} // namespace StatusZeile
-
-namespace {
-
-std::unique_ptr<Status>& Einzige() {
-    static std::unique_ptr<Status> status;
-    return status;
+std::string IconName(Knopf knopf) {
+    // Names of the freedesktop icon naming that every complete theme carries.
+    switch (knopf) {
+    case Knopf::Wechsel:
+        return "system-users";
+    case Knopf::ZeitraumZurueck:
+        return "go-previous";
+    case Knopf::ZeitraumVor:
+        return "go-next";
+    case Knopf::ObjektStruktur:
+        return "go-home"; // the house: properties and their units
+    case Knopf::KostenPositionen:
+        return "accessories-calculator";
+    case Knopf::ZaehlerStaende:
+        return "input-dialpad"; // readings typed in as figures
+    case Knopf::Vorauszahlungen:
+        return "x-office-calendar"; // amounts due month by month
+    case Knopf::Buchen:
+        return "accessories-text-editor";
+    case Knopf::Abrechnungen:
+        return "x-office-document";
+    case Knopf::Hilfe:
+        return "help-browser";
+    case Knopf::Keiner:
+        break;
+    }
+    return {};
 }
 
-AppDienste& Dienste() {
-    if (App* app = App::Get())
-        return app->Dienste();
-    static AppDienste ohneApp = StandardDienste();
-    return ohneApp;
-}
-
-// The picture of a button when the resources folder holds none: a framed tile with a mark of its own,
-// so that the buttons stay apart from each other.
-platform::Picture GezeichnetesBild(Knopf knopf) {
+platform::Picture ErsatzBild(Knopf knopf) {
     constexpr int n = 32;
     platform::Picture bild(n, n);
     struct Farbe {
@@ -151,6 +163,25 @@ platform::Picture GezeichnetesBild(Knopf knopf) {
     return bild;
 }
 
+} // namespace StatusZeile
+
+namespace {
+
+// The buttons are 38 pixels square; their pictures leave a frame of three.
+constexpr int kBildGroesse = 32;
+
+std::unique_ptr<Status>& Einzige() {
+    static std::unique_ptr<Status> status;
+    return status;
+}
+
+AppDienste& Dienste() {
+    if (App* app = App::Get())
+        return app->Dienste();
+    static AppDienste ohneApp = StandardDienste();
+    return ohneApp;
+}
+
 } // namespace
 
 Status& Status::Instance() {
@@ -187,10 +218,11 @@ BevelButton& Status::Bild(const char* name, int left, int tab, const std::string
                           Knopf knopf) {
     auto& button = Add<BevelButton>(name, {left, 5, 38, 38});
     button.SetHelpTag(hilfe);
-    const auto datei =
-        platform::Files::ExecutableFolder() / StringUtils::GetResourceOrdner() / (std::string(bild) + ".png");
-    if (!platform::Files::Exists(datei) || !button.SetPicture(datei))
-        button.SetPicture(GezeichnetesBild(knopf));
+    const auto ordner = platform::Files::ExecutableFolder() / StringUtils::GetResourceOrdner();
+    if (auto picture = platform::gui::NamedPicture(ordner, bild, StatusZeile::IconName(knopf), kBildGroesse))
+        button.SetPicture(*picture);
+    else
+        button.SetPicture(StatusZeile::ErsatzBild(knopf));
     button.SetFontName("System");
     button.SetTextSize(12);
     button.SetTabIndex(tab);

@@ -12,6 +12,7 @@
 
 #include "platform/LocalSocket.h"
 #include "platform/LocalizedText.h"
+#include "platform/Picture.h"
 #include "platform/gui/Timer.h"
 #include "platform/gui/Window.h"
 
@@ -66,6 +67,13 @@ std::string OhnePunkte(const std::string& text);
 
 // The receiver's path: the entry "Kelo" of the temporary folder.
 std::filesystem::path EmpfaengerPfad();
+
+// The standard name (freedesktop icon naming) of the desktop icon a button shows when the picture
+// folder has no picture for it.
+std::string IconName(Knopf knopf);
+// The picture of a button when neither the picture folder nor the icon theme has one: a framed tile
+// with a mark of its own, so that the buttons stay apart from each other.
+platform::Picture ErsatzBild(Knopf knopf);
 
 } // namespace StatusZeile
 

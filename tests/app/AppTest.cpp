@@ -291,6 +291,30 @@ TEST_F(AppTest, StatusWindowPlaceWidthAndButtonRow) {
     EXPECT_TRUE(f.log.empty());
 }
 
+TEST_F(AppTest, EveryStatusButtonShowsAnIconOfTheDesktopTheme) {
+    RequireDisplay();
+    App app(f.Dienste());
+    Status& status = Status::Instance();
+    // The test program's folder has no picture folder: every button falls back to the icon theme.
+    std::vector<std::pair<StatusZeile::Knopf, platform::Picture>> bilder;
+    for (auto knopf :
+         {StatusZeile::Knopf::Wechsel, StatusZeile::Knopf::ZeitraumZurueck, StatusZeile::Knopf::ZeitraumVor,
+          StatusZeile::Knopf::ObjektStruktur, StatusZeile::Knopf::KostenPositionen, StatusZeile::Knopf::ZaehlerStaende,
+          StatusZeile::Knopf::Vorauszahlungen, StatusZeile::Knopf::Buchen, StatusZeile::Knopf::Abrechnungen,
+          StatusZeile::Knopf::Hilfe}) {
+        const std::string name = StatusZeile::IconName(knopf);
+        const auto bild = status.KnopfVon(knopf).ShownPicture();
+        ASSERT_TRUE(bild) << name;
+        EXPECT_EQ(bild->width, 32) << name;
+        EXPECT_EQ(bild->height, 32) << name;
+        const platform::Picture ersatz = StatusZeile::ErsatzBild(knopf);
+        EXPECT_NE(bild->rgba, ersatz.rgba) << name << " shows the drawn tile, not the theme's icon";
+        for (const auto& [anderer, anderesBild] : bilder)
+            EXPECT_NE(bild->rgba, anderesBild.rgba) << name << " looks like " << StatusZeile::IconName(anderer);
+        bilder.emplace_back(knopf, *bild);
+    }
+}
+
 TEST_F(AppTest, HeightCorrectionStopsAtTheLatestOnItsSixtySecondTick) {
     RequireDisplay();
     App app(f.Dienste());

@@ -19,6 +19,20 @@ Glib::RefPtr<Gdk::Pixbuf> detail::PixbufOf(const Picture& picture) {
     return pixbuf;
 }
 
+std::optional<Picture> detail::PictureOf(const Glib::RefPtr<Gdk::Pixbuf>& from) {
+    if (!from || from->get_width() <= 0 || from->get_height() <= 0 || from->get_bits_per_sample() != 8 ||
+        from->get_colorspace() != Gdk::COLORSPACE_RGB)
+        return std::nullopt;
+    const auto pixbuf = from->get_has_alpha() ? from : from->add_alpha(false, 0, 0, 0);
+    Picture picture(pixbuf->get_width(), pixbuf->get_height());
+    const guint8* data = pixbuf->get_pixels();
+    const int stride = pixbuf->get_rowstride();
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(picture.width) * 4,
+                    picture.Pixel(0, y));
+    return picture;
+}
+
 struct BevelButtonImpl : ControlImpl {
     Gtk::ToggleButton button;
     Gtk::Image image;
@@ -104,6 +118,12 @@ void BevelButton::SetPicture(const Picture& picture) {
     auto& d = V(*impl_);
     d.image.set(detail::PixbufOf(picture));
     d.button.set_image(d.image);
+}
+std::optional<Picture> BevelButton::ShownPicture() const {
+    auto& d = V(*impl_);
+    if (d.image.get_storage_type() != Gtk::IMAGE_PIXBUF)
+        return std::nullopt;
+    return detail::PictureOf(d.image.get_pixbuf());
 }
 void BevelButton::ClearPicture() {
     auto& d = V(*impl_);

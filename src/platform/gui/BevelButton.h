@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     // Loads a PNG or JPEG file; false when it cannot be read. The picture is centred on the button.
     bool SetPicture(const std::filesystem::path& file);
     void SetPicture(const Picture& picture);
+    // The picture the button shows; none when it shows none.
+    std::optional<Picture> ShownPicture() const;
     void ClearPicture();
     // The pressed look; clicks do not change it, the program does.
     bool Value() const;

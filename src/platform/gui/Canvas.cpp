@@ -1,6 +1,7 @@
 #include "platform/gui/Canvas.h"
 
 #include "platform/gui/GraphicsImpl.h"
+#include "platform/gui/Icons.h"
 #include "platform/gui/Internal.h"
 
 namespace platform::gui {
@@ -92,17 +93,9 @@ void Canvas::DrawStockIcon(Graphics& g, StockIcon icon, int x, int y, int size) 
         name = "dialog-question";
         break;
     }
-    try {
-        auto theme = Gtk::IconTheme::get_default();
-        auto pixbuf = theme->load_icon(name, size, Gtk::ICON_LOOKUP_FORCE_SIZE);
-        auto& cr = g.Internal().cr;
-        cr->save();
-        Gdk::Cairo::set_source_pixbuf(cr, pixbuf, x, y);
-        cr->paint();
-        cr->restore();
-    } catch (const Glib::Error&) {
-        // Without an icon theme the place stays empty.
-    }
+    // Without the icon the place stays empty.
+    if (auto picture = ThemeIcon(name, size))
+        DrawPicture(g, *picture, x, y);
 }
 
 void Canvas::DrawPicture(Graphics& g, const Picture& picture, int x, int y) {

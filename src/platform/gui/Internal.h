@@ -35,6 +35,8 @@ template <class F> auto Guard(F&& f) -> decltype(f()) {
 
 KeyEvent MakeKeyEvent(const GdkEventKey* event);
 Glib::RefPtr<Gdk::Pixbuf> PixbufOf(const Picture& picture);
+// The toolkit's picture as RGBA pixels; none for an empty one or one of another depth.
+std::optional<Picture> PictureOf(const Glib::RefPtr<Gdk::Pixbuf>& pixbuf);
 // The horizontal alignment GTK takes for a control's or a cell's alignment; decimal alignment has no
 // GTK form, and numbers align right.
 inline float XAlign(Alignment a) {
