@@ -43,6 +43,7 @@ void NotizBearbeiten::CreateControls() {
     TextFeld = &Add<StyledTextArea>("Text", {57, 80, 514, 159});
     TextFeld->SetAcceptsTab(false);
     TextFeld->SetMaximumLength(2048);
+    TextFeld->SetSpellChecking(true);
     TextFeld->SetTabIndex(2);
     TextFeld->OnSelectionChange = [this] { Text_SelChange(); };
     DialogHilfsroutinen::SetzeDarkMode(*TextFeld);

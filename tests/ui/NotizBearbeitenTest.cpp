@@ -37,6 +37,8 @@ TEST_F(NotizBearbeitenTest, FormAndButtonPlaces) {
     EXPECT_EQ(d.Titel->MaximumLength(), 250);
     EXPECT_EQ(d.TextFeld->MaximumLength(), 2048);
     EXPECT_FALSE(d.TextFeld->AcceptsTab());
+    EXPECT_TRUE(d.TextFeld->SpellChecking()) << "the note marks misspelt words";
+    EXPECT_FALSE(d.Titel->SpellChecking());
     EXPECT_EQ(d.Stile->TextFeld, d.TextFeld) << "the style bar is bound to the text";
 }
 

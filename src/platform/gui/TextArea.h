@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gui/Control.h"
 
@@ -27,6 +28,13 @@ public:
     void Copy();
     void Paste();
     void ScrollToEnd();
+
+    // Marking misspelt words as the user types, as TextField::SetSpellChecking; the context menu then
+    // also offers the suggestions and the choice of the language. A styled text area keeps the marks
+    // out of its styles.
+    bool SetSpellChecking(bool on, const std::string& language = {});
+    bool SpellChecking() const;
+    std::vector<std::string> MisspeltWords() const;
 
     std::function<void()> OnTextChange;
     std::function<void()> OnSelectionChange;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gui/Control.h"
 
@@ -35,6 +36,15 @@ public:
     void Cut();
     void Copy();
     void Paste();
+
+    // Marking misspelt words as the user types, with the desktop's spell checker (gspell and the
+    // installed hunspell dictionaries). The language is a dictionary name such as "de_DE"; empty means
+    // the desktop's language (else American English, else the first dictionary there is). False, and
+    // nothing marked, when that language has no dictionary installed. Off at first.
+    bool SetSpellChecking(bool on, const std::string& language = {});
+    bool SpellChecking() const;
+    // The words marked as misspelt now, in the order of the text.
+    std::vector<std::string> MisspeltWords() const;
 
     std::function<void()> OnTextChange;
 };
