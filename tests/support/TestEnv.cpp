@@ -7,11 +7,15 @@
 #include <cstdlib>
 
 #include "platform/gui/Application.h"
+#include "platform/gui/Clipboard.h"
 
 namespace testenv {
 
+namespace {
+int state = -1;
+} // namespace
+
 bool InitToolkit() {
-    static int state = -1;
     if (state >= 0)
         return state == 1;
     // The toolkit reads these once; a private home keeps recent-file lists and settings out of the
@@ -37,6 +41,8 @@ ClipboardLock::ClipboardLock() {
 }
 
 ClipboardLock::~ClipboardLock() {
+    if (state == 1)
+        platform::gui::Clipboard::Clear();
     if (fd_ >= 0) {
         ::flock(fd_, LOCK_UN);
         ::close(fd_);

@@ -17,7 +17,9 @@ bool InitToolkit();
 using TempDir = testsupport::TempDir;
 
 // The desktop's clipboard is one for all test programs on the display; tests that use it hold this lock
-// for their whole run, so tests in parallel processes do not take the clipboard from each other.
+// for their whole run, so tests in parallel processes do not take the clipboard from each other. On
+// release the lock gives the clipboard up: a test program still holds it while it ends, answering no
+// one, and the next test's question for the clipboard's text would wait GTK's 30-second time-out.
 class ClipboardLock {
 public:
     ClipboardLock();

@@ -112,14 +112,13 @@ TEST_F(CMRoutinenTest, ModalFormShowsTheEditEntriesAlone) {
     field.SetText("abcdef");
     window.Show();
     field.Select(0, 0);
+    gui::Clipboard::SetText("x");
     MenuSpy spy;
     CMRoutinen::CMEditModal(field, true);
     EXPECT_EQ(spy.entries, (std::vector<std::string>{"Cut", "Copy", "Insert"}));
-    EXPECT_FALSE(spy.enabled[0]) << "no selection, nothing to cut";
-    EXPECT_FALSE(spy.enabled[1]);
+    EXPECT_EQ(spy.enabled, (std::vector<bool>{false, false, true})) << "no selection, nothing to cut or copy";
 
     field.Select(2, 2);
-    gui::Clipboard::SetText("x");
     spy.pick = MenuSpy::Text("Cut");
     CMRoutinen::CMEditModal(field, true);
     EXPECT_EQ(spy.enabled, (std::vector<bool>{true, true, true}));
@@ -136,10 +135,17 @@ TEST_F(CMRoutinenTest, CutInAReadOnlyFieldCopiesAndChangesNothing) {
     field.SetReadOnly(true);
     window.Show();
     field.Select(2, 2);
+    // The clipboard is this program's before the menu opens: the menu's question whether there is text
+    // to insert is then answered here, at once, and asks no other program. No event loop may run
+    // between the selection and the cut: another test program selecting text takes the primary
+    // selection, and a text field that loses it drops its own selection.
+    gui::Clipboard::SetText("x");
     MenuSpy spy;
     spy.pick = MenuSpy::Text("Cut");
     CMRoutinen::CMEditModal(field, true);
+    EXPECT_EQ(spy.enabled, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(field.Text(), "abcdef");
+    EXPECT_EQ(field.SelectedText(), "cd") << "the selection stays";
     EXPECT_EQ(gui::Clipboard::Text(), "cd");
     window.Close();
 }

@@ -21,4 +21,11 @@ bool HasText() {
     return Gtk::Clipboard::get()->wait_is_text_available();
 }
 
+void Clear() {
+    Gtk::Clipboard::get()->clear();
+    // The server must know before anyone else asks for the clipboard.
+    if (auto display = Gdk::Display::get_default())
+        display->sync();
+}
+
 } // namespace platform::gui::Clipboard
