@@ -210,10 +210,15 @@ TEST_P(TransactionScopeTest, AnActionKilledAtAnyPointLeavesAllOrNothing) {
                                         : std::uniform_int_distribution<int>(0, kRows + 4)(random);
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
+        // The child commits only when told to: a kill meant to land before the commit must not race a
+        // child that the machine's load lets run on to its end.
+        int goFds[2];
+        ASSERT_EQ(pipe(goFds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeFds[0]);
+            close(goFds[1]);
             Connection c(kind);
             if (!c.Connect(params))
                 _exit(2);
@@ -235,6 +240,9 @@ TEST_P(TransactionScopeTest, AnActionKilledAtAnyPointLeavesAllOrNothing) {
             Hilfsroutinen::LayoutElementSpeichern("ScopeTest", tag, 1, 2, 30, 40, nullptr, "text");
             step();
             step();
+            char go;
+            if (read(goFds[0], &go, 1) != 1)
+                _exit(6);
             if (!scope.Commit())
                 _exit(5);
             step();
@@ -242,13 +250,19 @@ TEST_P(TransactionScopeTest, AnActionKilledAtAnyPointLeavesAllOrNothing) {
             _exit(0);
         }
         close(pipeFds[1]);
+        close(goFds[0]);
         char b;
-        for (int n = 0; n < killAt && read(pipeFds[0], &b, 1) == 1; ++n) {
+        for (int n = 0; n < killAt; ++n) {
+            if (n == kRows + 3 && write(goFds[1], "g", 1) != 1)
+                break;
+            if (read(pipeFds[0], &b, 1) != 1)
+                break;
         }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         close(pipeFds[0]);
+        close(goFds[1]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own with " << WEXITSTATUS(status);
 
         const Seen seen = Look(db(), tag);
@@ -256,7 +270,7 @@ TEST_P(TransactionScopeTest, AnActionKilledAtAnyPointLeavesAllOrNothing) {
         const bool all = seen.bookings == kRows && seen.settings == 1 && seen.layouts == 1;
         EXPECT_TRUE(none || all) << "killed after step " << killAt << ": " << seen.bookings << " rows, "
                                  << seen.settings << " settings, " << seen.layouts << " layouts";
-        if (killAt <= kRows + 2) {
+        if (killAt <= kRows + 3) {
             EXPECT_TRUE(none) << "killed before the commit, after step " << killAt;
         }
         if (killAt == kRows + 4) {
