@@ -38,7 +38,13 @@ std::string GetKlammern(std::int64_t index);
 // count characters of code 26, which mark where a number must end.
 std::string Fuellen(std::int64_t count);
 
-// One evaluation with its own tokens and error, so evaluations never share state.
+// Bracket nesting beyond this depth is refused with Resourcen::ResFehler: no typed formula comes near it,
+// and it bounds what a pasted or generated text can make the evaluator hold.
+inline constexpr std::int64_t kMaxKlammerTiefe = 1000;
+
+// One evaluation with its own tokens and error, so evaluations never share state. Analysis and evaluation
+// take time in proportion to the length of the formula, and the evaluation keeps what waits for a value on
+// the heap, one entry per bracket level, so neither long sums nor deep brackets exhaust the stack.
 class Auswertung {
 public:
     void Analysiere(const std::string& text);
@@ -48,16 +54,12 @@ public:
     void SetzeFehler(std::string fehler) { FehlerText = std::move(fehler); }
 
 private:
-    void PutIntoSequence(std::int64_t position, const std::string& token);
-    std::int64_t GetSeqPosition(std::int64_t position) const;
+    void PutIntoSequence(const std::string& token);
     bool KlammernCheck(std::int64_t first, std::int64_t last);
     void FixLinks();
-    void BindeVorzeichen();
-    void KlammernEntfernen(std::int64_t& first, std::int64_t& last) const;
     double Execute(double left, double right, const std::string& link);
 
     std::vector<std::string> Sequence;
-    std::vector<std::int64_t> SequencePosition;
     std::string FehlerText;
 };
 

@@ -32,6 +32,17 @@ std::vector<std::string> FoldedCharacters(std::string_view text) {
     return chars;
 }
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool MatchAt(const std::vector<std::string>& text, const std::vector<std::string>& what, std::size_t at) {
     if (at + what.size() > text.size())
         return false;
@@ -176,6 +187,22 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
 }
 
 std::int64_t FindIgnoreCase(std::string_view text, std::string_view what, std::int64_t start) {
+    // Plain ASCII on both sides, the common case, needs no list of folded characters: each byte is a
+    // character and folds to its lower case. (A non-ASCII character may fold to an ASCII one, as the Kelvin
+    // sign does to "k", so any other text takes the full way.)
+    if (IsAscii(text) && IsAscii(what)) {
+        if (what.empty())
+            return 0;
+        for (std::size_t at = start > 1 ? static_cast<std::size_t>(start - 1) : 0; at + what.size() <= text.size();
+             ++at) {
+            std::size_t k = 0;
+            while (k < what.size() && AsciiLower(text[at + k]) == AsciiLower(what[k]))
+                ++k;
+            if (k == what.size())
+                return static_cast<std::int64_t>(at) + 1;
+        }
+        return 0;
+    }
     const auto t = FoldedCharacters(text);
     const auto w = FoldedCharacters(what);
     if (w.empty())

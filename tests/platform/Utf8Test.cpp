@@ -26,6 +26,22 @@ TEST(Utf8, LetterCase) {
     EXPECT_TRUE(StartsWithIgnoreCase("MAILTO:x", "mailto:"));
     EXPECT_EQ(FindIgnoreCase("xxÄb", "äB"), 3);
     EXPECT_EQ(FindIgnoreCase("abc", "d"), 0);
+    // Plain ASCII and mixed texts find the same places, from a start position too.
+    const struct {
+        const char* text;
+        const char* what;
+        std::int64_t start;
+        std::int64_t found;
+    } finds[] = {{"Error + ERROR", "error", 1, 1},
+                 {"Error + ERROR", "error", 2, 9},
+                 {"Error + ERROR", "error", 10, 0},
+                 {"ab", "abc", 1, 0},
+                 {"ab", "", 1, 0},
+                 {"xx", "X", 0, 1},
+                 {"ä Error", "ERROR", 1, 3},
+                 {"\xE2\x84\xAA", "k", 1, 1}}; // the Kelvin sign folds to "k"
+    for (const auto& f : finds)
+        EXPECT_EQ(FindIgnoreCase(f.text, f.what, f.start), f.found) << f.text << " / " << f.what << " from " << f.start;
     EXPECT_EQ(ReplaceAllIgnoreCase("Error + error", "ERROR", "x"), "x + x");
     EXPECT_EQ(ReplaceAll("a.b.c", ".", ""), "abc");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
