@@ -14,6 +14,10 @@ namespace platform {
 
 namespace {
 
+unsigned HexValue(char c) {
+    return c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
+}
+
 // A byte that is no UTF-8 is a character of the ANSI code page; its holes become U+FFFD.
 char32_t Cp1252(unsigned char b) {
     const char32_t c = Encoding::Windows1252Character(b);
@@ -68,8 +72,9 @@ public:
                 Control("\\par");
             } else if (cp == '\t') {
                 Control("\\tab");
-            } else if (cp == '\r') {
-                // Carriage returns only ever come paired with a line feed in the text areas.
+            } else if (cp == '\r' || cp == 0) {
+                // Carriage returns only ever come paired with a line feed in the text areas; a zero character
+                // would end the RTF for the database.
             } else if (cp == '\\' || cp == '{' || cp == '}') {
                 Plain(std::string("\\") + static_cast<char>(cp));
             } else if (cp < 0x80) {
@@ -141,7 +146,7 @@ public:
                 continue;
             }
             groupStart_ = false;
-            if (c == '\r' || c == '\n') {
+            if (c == '\r' || c == '\n' || c == '\0') {
                 ++pos_;
                 continue;
             }
@@ -161,6 +166,7 @@ public:
                 pos_ += len;
             }
         }
+        EndSurrogate();
         Flush();
         return std::move(result_);
     }
@@ -213,16 +219,19 @@ private:
                     Top().dest = ReaderState::Dest::Skip;
                 break;
             case '\'': {
-                if (pos_ + 2 <= in_.size()) {
-                    const std::string hex(in_.substr(pos_, 2));
-                    pos_ += 2;
-                    char* end = nullptr;
-                    const long v = std::strtol(hex.c_str(), &end, 16);
-                    if (pendingSkip_ > 0)
-                        --pendingSkip_;
-                    else
-                        AddChar(Cp1252(static_cast<unsigned char>(v)));
+                // A byte takes exactly two hex digits. A shorter escape is damaged and dropped with its
+                // digit: taking the next character as a digit would swallow a brace or a letter of the text.
+                int digits = 0;
+                unsigned value = 0;
+                while (digits < 2 && pos_ < in_.size() && std::isxdigit(static_cast<unsigned char>(in_[pos_]))) {
+                    value = value * 16 + HexValue(in_[pos_]);
+                    ++pos_;
+                    ++digits;
                 }
+                if (pendingSkip_ > 0)
+                    --pendingSkip_;
+                else if (digits == 2)
+                    AddChar(Cp1252(static_cast<unsigned char>(value)));
                 break;
             }
             case '\r':
@@ -262,10 +271,15 @@ private:
         const auto on = [&] { return !p || *p != 0; };
         if (w == "u") {
             if (p) {
+                // A UTF-16 unit as a signed 16-bit number; some writers give a whole code point above
+                // U+FFFF instead. Anything else is no character.
                 long v = *p;
-                if (v < 0)
-                    v += 65536;
-                AddUnit(static_cast<char32_t>(v));
+                if (v < -32768 || v > 0x10FFFF)
+                    AddChar(0xFFFD);
+                else if (v > 0xFFFF)
+                    AddChar(static_cast<char32_t>(v));
+                else
+                    AddUnit(static_cast<char32_t>(v < 0 ? v + 65536 : v));
                 pendingSkip_ = s.skipUnicode;
             }
             return;
@@ -356,24 +370,39 @@ private:
         return colours_[static_cast<std::size_t>(index)];
     }
 
+    // A surrogate pair makes one character; a half of a pair without its other half is no character.
     void AddUnit(char32_t unit) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_ != 0) {
+            const char32_t high = highSurrogate_;
+            highSurrogate_ = 0;
+            AddChar(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+            return;
+        }
         if (unit >= 0xD800 && unit <= 0xDBFF) {
+            EndSurrogate();
             highSurrogate_ = unit;
             return;
         }
-        if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            if (highSurrogate_ != 0)
-                AddChar(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
-            highSurrogate_ = 0;
-            return;
-        }
-        highSurrogate_ = 0;
         AddChar(unit);
     }
 
-    void AddChar(char32_t cp) { AddBytes(Utf8::FromCodePoint(cp)); }
+    void EndSurrogate() {
+        if (highSurrogate_ == 0)
+            return;
+        highSurrogate_ = 0;
+        AddChar(0xFFFD);
+    }
+
+    // A carriage return is never kept: the writer ends lines with \par alone and drops it, so a text that
+    // held one would not read back as it was written. Nor is a zero character, which a database text
+    // cannot hold.
+    void AddChar(char32_t cp) {
+        if (cp != '\r' && cp != 0)
+            AddBytes(Utf8::FromCodePoint(cp));
+    }
 
     void AddBytes(std::string_view bytes) {
+        EndSurrogate();
         ReaderState& s = Top();
         switch (s.dest) {
         case ReaderState::Dest::Skip:

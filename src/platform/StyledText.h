@@ -8,6 +8,11 @@
 // The reader takes what this writer writes, the usual forms of other writers (\'hh bytes of the ANSI code
 // page, \ucN substitutes, \plain, \pard, skipped destinations), and characters that stand literally in
 // the text as UTF-8, as the stored texts' character correction leaves them ("{ä}").
+//
+// What the reader gives, the writer writes so that it reads back the same: a \' escape takes exactly two
+// hex digits (a shorter one is dropped), a \u number that is no UTF-16 unit or Unicode character and half a
+// surrogate pair read as U+FFFD, and neither carriage returns (line ends are line feeds) nor zero characters
+// are kept.
 
 #include <cstdint>
 #include <string>

@@ -102,6 +102,10 @@ std::string Right(std::string_view text, std::int64_t count) {
 }
 
 std::string FromCodePoint(char32_t cp) {
+    // Surrogates and numbers beyond Unicode have no UTF-8 form; they stand for a character that cannot be
+    // shown, so that no caller ever writes bytes a reader would take for other characters.
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        cp = 0xFFFD;
     std::string out;
     if (cp < 0x80) {
         out += static_cast<char>(cp);

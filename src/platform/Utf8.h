@@ -20,7 +20,7 @@ std::string Mid(std::string_view text, std::int64_t start, std::int64_t count);
 std::string Left(std::string_view text, std::int64_t count);
 std::string Right(std::string_view text, std::int64_t count);
 
-// The UTF-8 sequence of a code point.
+// The UTF-8 sequence of a code point; that of U+FFFD for a surrogate or a number beyond U+10FFFF.
 std::string FromCodePoint(char32_t codePoint);
 // The code point of a one-character text; 0xFFFFFFFF for anything else.
 char32_t CodePoint(std::string_view character);
