@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <jpeglib.h>
 
@@ -24,6 +25,15 @@ void OnError(j_common_ptr info) {
 }
 
 void OnMessage(j_common_ptr) {}
+
+// A progressive JPEG may hold any number of scans, and each is a pass over the whole picture; a few bytes per
+// scan can make a small file take minutes. Real files have a dozen or so.
+constexpr int kMaxScans = 1000;
+
+void OnProgress(j_common_ptr info) {
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
+        OnError(info);
+}
 
 // Compresses into a buffer that libjpeg allocates; the caller frees it. Returns false on failure.
 bool Compress(const Picture& picture, int quality, std::vector<std::uint8_t>& row, unsigned char** buffer,
@@ -62,6 +72,8 @@ bool Compress(const Picture& picture, int quality, std::vector<std::uint8_t>& ro
 
 bool Decompress(const std::vector<std::uint8_t>& bytes, Picture& picture, std::vector<std::uint8_t>& row) {
     jpeg_decompress_struct info;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = OnProgress;
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
@@ -71,8 +83,10 @@ bool Decompress(const std::vector<std::uint8_t>& bytes, Picture& picture, std::v
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+    // The size comes from the header, before libjpeg or this function allocates anything for the pixels.
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !PictureSizeAllowed(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -82,8 +96,15 @@ bool Decompress(const std::vector<std::uint8_t>& bytes, Picture& picture, std::v
     const int height = static_cast<int>(info.output_height);
     picture.width = width;
     picture.height = height;
-    picture.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
-    row.resize(static_cast<std::size_t>(width) * info.output_components);
+    // Within the limits the pixels still take up to 200 MB; a machine that cannot spare them gets no
+    // picture rather than an ended program.
+    try {
+        picture.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+        row.resize(static_cast<std::size_t>(width) * info.output_components);
+    } catch (const std::bad_alloc&) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         const int y = static_cast<int>(info.output_scanline);
         JSAMPROW rows[1] = {row.data()};

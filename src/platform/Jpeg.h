@@ -13,7 +13,8 @@ namespace platform::Jpeg {
 // kept: JPEG has none. Empty for a picture without pixels or when libjpeg refuses it.
 std::vector<std::uint8_t> Encode(const Picture& picture, int quality);
 
-// The picture of a JPEG file's bytes, or nothing when they hold no JPEG picture libjpeg accepts.
+// The picture of a JPEG file's bytes, or nothing when they hold no JPEG picture libjpeg accepts, or one
+// whose header announces a size beyond the limits of Picture.h (refused before any pixel is allocated).
 std::optional<Picture> Decode(const std::vector<std::uint8_t>& bytes);
 
 } // namespace platform::Jpeg

@@ -7,6 +7,20 @@
 
 namespace platform {
 
+// The largest picture the program decodes from outside (picture files, layout pictures, pictures as text,
+// images placed into PDFs): 10,000 pixels a side and 50 million pixels, 200 MB as RGBA. Every reader checks
+// the size its header announces against these before it allocates the pixels, and refuses a larger picture
+// as it refuses a damaged one.
+inline constexpr std::int64_t kMaxPictureSide = 10'000;
+inline constexpr std::int64_t kMaxPicturePixels = 50'000'000;
+
+// Whether a picture of this size, as a header announces it, may be decoded; a side of 0 or less has no
+// pixels to decode.
+constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
 struct Picture {
     int width = 0;
     int height = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Picture files read in any format the toolkit knows and handed on in the encoding the database
-// stores.
+// stores. A picture whose header announces a size beyond the limits of Picture.h counts as unreadable; it is
+// refused before its pixels are allocated.
 
 #include <cstdint>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "print/fpdf.h"
 
 #include "platform/Files.h"
+#include "platform/Picture.h"
 #include "print/PdfText.h"
 
 namespace {
@@ -169,8 +170,9 @@ std::optional<std::map<std::string, std::int64_t>> fpdf::GetImageSize(const std:
 
 std::optional<ImageRecord> fpdf::parseJPG(const std::string& file) {
     const auto size = GetImageSize(file);
-    // An image without pixels cannot be placed or shown; it counts as an incorrect file.
-    if (!size || size->at("width") == 0 || size->at("height") == 0) {
+    // An image without pixels cannot be placed or shown, and one beyond the picture limits no reader of the
+    // document should be made to decode; both count as incorrect files.
+    if (!size || !platform::PictureSizeAllowed(size->at("width"), size->at("height"))) {
         Error("Missing or incorrect image file: " + file);
         return std::nullopt;
     }
@@ -241,9 +243,9 @@ std::optional<ImageRecord> fpdf::parsePNG(const std::string& file) {
         Error("Interlacing not supported: " + file);
         return std::nullopt;
     }
-    // A header without pixels or with a depth the format does not know is damaged.
-    if (width == 0 || height == 0 || width > kMaxChunkLength || height > kMaxChunkLength ||
-        (bpc != 1 && bpc != 2 && bpc != 4 && bpc != 8)) {
+    // A header without pixels or with a depth the format does not know is damaged; one beyond the picture
+    // limits is refused alike.
+    if (!platform::PictureSizeAllowed(width, height) || (bpc != 1 && bpc != 2 && bpc != 4 && bpc != 8)) {
         return incorrect();
     }
     reader.Take(4);

@@ -10,6 +10,7 @@
 #include "core/Hilfsroutinen.h"
 #include "platform/PictureFile.h"
 #include "support/DBFixture.h"
+#include "support/PictureHeaders.h"
 
 namespace {
 
@@ -344,6 +345,55 @@ TEST_P(LayoutStorage, SecondPictureColumnIsReadWhenTheFirstHoldsNone) {
     auto rs = Row("Brief", "Kaputt");
     ASSERT_TRUE(rs && !rs->AtEnd());
     EXPECT_FALSE(Hilfsroutinen::LayoutBildLaden(*rs));
+    EXPECT_FALSE(db().InTransaction());
+}
+
+// A stored picture whose header claims more than the picture limits (a damaged or foreign database) is
+// no picture, read without allocating its pixels; the other column still serves.
+TEST_P(LayoutStorage, PicturesBeyondTheLimitsAreNoPictures) {
+    const Picture logo = Quarters(90);
+    const auto stored = [&](const Blob& bytes) -> platform::db::Value {
+        if (!IsPostgres())
+            return platform::db::Value(bytes);
+        const std::int64_t oid = db().LargeObjectCreate();
+        EXPECT_GT(oid, 0);
+        EXPECT_TRUE(db().LargeObjectWrite(oid, bytes));
+        return platform::db::Value(static_cast<long long>(oid));
+    };
+    const Blob good = platform::PictureFile::Encode(logo, IsPostgres() ? platform::PictureFile::Encoding::JPEG
+                                                                       : platform::PictureFile::Encoding::PNG);
+    const std::int64_t before = testsupport::PeakMemoryMb();
+    int id = 0;
+    for (const auto& size : testsupport::SizesBeyondTheLimits()) {
+        SCOPED_TRACE(size.why);
+        const auto w = static_cast<std::uint32_t>(size.width), h = static_cast<std::uint32_t>(size.height);
+        for (const Blob& claim :
+             {testsupport::PngClaiming(w, h), testsupport::JpegClaiming(static_cast<int>(w), static_cast<int>(h))}) {
+            const std::string alone = "Riesig" + std::to_string(++id), withGood = "Zweit" + std::to_string(id);
+            AddFor(kClientA, "Layout",
+                   {{"ID", std::to_string(2 * id)},
+                    {"Art", "Brief"},
+                    {"Name", alone},
+                    {"Betriebssystem", 6},
+                    {"BildPict", stored(claim)},
+                    {"BildJPEG", stored(claim)}});
+            AddFor(kClientA, "Layout",
+                   {{"ID", std::to_string(2 * id + 1)},
+                    {"Art", "Brief"},
+                    {"Name", withGood},
+                    {"Betriebssystem", 6},
+                    {"BildPict", stored(claim)},
+                    {"BildJPEG", stored(good)}});
+            ASSERT_TRUE(db().Commit());
+            auto rs = Row("Brief", alone);
+            ASSERT_TRUE(rs && !rs->AtEnd());
+            EXPECT_FALSE(Hilfsroutinen::LayoutBildLaden(*rs));
+            rs = Row("Brief", withGood);
+            ASSERT_TRUE(rs && !rs->AtEnd());
+            ExpectSamePicture(Hilfsroutinen::LayoutBildLaden(*rs), logo, Tolerance());
+        }
+    }
+    EXPECT_LT(testsupport::PeakMemoryMb() - before, 64);
     EXPECT_FALSE(db().InTransaction());
 }
 

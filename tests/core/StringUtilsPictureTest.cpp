@@ -7,6 +7,7 @@
 
 #include "core/StringUtils.h"
 #include "platform/Base64.h"
+#include "support/PictureHeaders.h"
 
 using namespace StringUtils;
 
@@ -89,4 +90,14 @@ TEST(PictureText, ConversionsAreIndependent) {
     EXPECT_EQ(Text2Bild(textB)->width, 64);
     EXPECT_EQ(Text2Bild(textA)->width, 40);
     EXPECT_EQ(Bild2Text(&a), textA);
+}
+
+// The text of a layout file is outside input: a picture claiming more than the limits is no picture.
+TEST(PictureText, PicturesBeyondTheLimitsAreRefused) {
+    const std::int64_t before = testsupport::PeakMemoryMb();
+    for (const auto& size : testsupport::SizesBeyondTheLimits()) {
+        const auto jpeg = testsupport::JpegClaiming(static_cast<int>(size.width), static_cast<int>(size.height));
+        EXPECT_FALSE(Text2Bild(platform::Base64::Encode(jpeg)).has_value()) << size.why;
+    }
+    EXPECT_LT(testsupport::PeakMemoryMb() - before, 64);
 }

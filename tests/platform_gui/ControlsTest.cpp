@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 
+#include "platform/PictureFile.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/Canvas.h"
@@ -17,6 +19,8 @@
 #include "platform/gui/Timer.h"
 #include "platform/gui/Tooltip.h"
 #include "platform/gui/Window.h"
+#include "support/PictureHeaders.h"
+#include "support/TempDir.h"
 #include "support/TestEnv.h"
 
 using namespace platform::gui;
@@ -100,6 +104,24 @@ TEST_F(ControlsTest, PictureButtonKeepsThePressedLookTheProgramSets) {
     EXPECT_EQ(actions, 2);
     EXPECT_TRUE(button.Value());
     EXPECT_EQ(actions, 2);
+    window.Close();
+}
+
+// A picture file for a button is read like every picture: one beyond the limits is refused unread.
+TEST_F(ControlsTest, PictureButtonRefusesPictureFilesBeyondTheLimits) {
+    Window window;
+    auto& button = window.Add<BevelButton>("BuchenBut", {5, 5, 38, 38});
+    testsupport::TempDir folder;
+    const auto write = [&](const std::string& name, const testsupport::PictureBytes& bytes) {
+        std::ofstream out(folder / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return folder / name;
+    };
+    EXPECT_TRUE(button.SetPicture(write(
+        "ok.png", platform::PictureFile::Encode(platform::Picture(16, 16), platform::PictureFile::Encoding::PNG))));
+    EXPECT_FALSE(button.SetPicture(write("big.png", testsupport::PngClaiming(64252, 10801))));
+    EXPECT_FALSE(button.SetPicture(write("big.jpg", testsupport::JpegClaiming(10001, 1))));
+    EXPECT_FALSE(button.SetPicture(folder / "missing.png"));
     window.Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/PdfTestDocument.h"
 #include "support/PdfTools.h"
+#include "support/PictureHeaders.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,40 @@ TEST_F(ImageTest, PngFilesThatAreRefused) {
         EXPECT_FALSE(doc.parsePNG(path)) << c.name;
         EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message + path}) << c.name;
     }
+}
+
+// An image claiming more than the picture limits would make every reader of the document decode it; it is
+// refused as an incorrect file and the page stays as it was.
+TEST_F(ImageTest, ImagesBeyondThePictureLimitsAreRefused) {
+    const std::string data = Chunk("IDAT", ImageData(4, 2));
+    const std::string end = Chunk("IEND", "");
+    PdfTestDocument doc;
+    doc.AddPage();
+    const std::string page = doc.PageText(1);
+    for (const auto& size : testsupport::SizesBeyondTheLimits()) {
+        SCOPED_TRACE(size.why);
+        const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+        const auto jpeg = File("big.jpg", JpegHeader(0xC0, w, h, 3)).string();
+        const auto png =
+            File("big.png",
+                 Png({Header(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h), 8, 2), data, end}))
+                .string();
+        recorder.messages.clear();
+        EXPECT_FALSE(doc.parseJPG(jpeg));
+        EXPECT_FALSE(doc.parsePNG(png));
+        doc.Image(jpeg, 10, 10);
+        doc.Image(png, 10, 10);
+        EXPECT_EQ(recorder.messages,
+                  (std::vector<std::string>{"Missing or incorrect image file: " + jpeg, "Incorrect PNG file: " + png,
+                                            "Missing or incorrect image file: " + jpeg, "Incorrect PNG file: " + png}));
+    }
+    EXPECT_EQ(doc.Images.Count(), 0u);
+    EXPECT_EQ(doc.PageText(1), page);
+    // At the limits themselves the images are taken.
+    recorder.messages.clear();
+    EXPECT_TRUE(doc.parseJPG(File("wide.jpg", JpegHeader(0xC0, 10000, 5000, 3)).string()));
+    EXPECT_TRUE(doc.parsePNG(File("high.png", Png({Header(5000, 10000, 8, 2), data, end})).string()));
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(ImageTest, PngRecords) {

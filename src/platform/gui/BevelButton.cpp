@@ -1,5 +1,6 @@
 #include "platform/gui/BevelButton.h"
 
+#include "platform/PictureFile.h"
 #include "platform/gui/Internal.h"
 
 namespace platform::gui {
@@ -104,15 +105,12 @@ void BevelButton::SetCaption(std::string caption) {
         d.button.set_image(d.image);
 }
 bool BevelButton::SetPicture(const std::filesystem::path& file) {
-    try {
-        auto pixbuf = Gdk::Pixbuf::create_from_file(file.string());
-        auto& d = V(*impl_);
-        d.image.set(pixbuf);
-        d.button.set_image(d.image);
-        return true;
-    } catch (const Glib::Error&) {
+    // Read as every picture file is, within the picture limits.
+    const auto picture = PictureFile::Read(file);
+    if (!picture)
         return false;
-    }
+    SetPicture(*picture);
+    return true;
 }
 void BevelButton::SetPicture(const Picture& picture) {
     auto& d = V(*impl_);

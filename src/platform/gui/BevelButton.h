@@ -21,7 +21,8 @@ public:
     BevelButton();
     const std::string& Caption() const;
     void SetCaption(std::string caption);
-    // Loads a PNG or JPEG file; false when it cannot be read. The picture is centred on the button.
+    // Loads a PNG or JPEG file; false when it cannot be read or is beyond the picture limits. The picture is
+    // centred on the button.
     bool SetPicture(const std::filesystem::path& file);
     void SetPicture(const Picture& picture);
     // The picture the button shows; none when it shows none.
