@@ -15,6 +15,7 @@
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
 #include "core/Widerrufen.h"
+#include "platform/gui/Printing.h"
 #include "ui/DialogHilfsroutinenLook.h"
 #include "ui/dialogs/Fortschritt.h"
 #include "ui/helpers/CMRoutinen.h"
@@ -102,9 +103,13 @@ AppDienste StandardDienste() {
     d.zeigeDialog = [](const std::string& dialog) {
         Debug::SchreibeDebug("The window " + dialog + " is not part of this build; nothing was opened");
     };
-    d.papierformatDialog = [](const std::string&, std::string&) {
-        Debug::SchreibeDebug("The page set-up dialog is not part of this build");
-        return false;
+    d.papierformatDialog = [](const std::string& vorher, std::string& nachher) {
+        platform::gui::Printing::PageSetup setup;
+        setup.FromText(vorher);
+        if (!platform::gui::Printing::ShowPageSetupDialog(setup))
+            return false;
+        nachher = setup.ToText();
+        return true;
     };
     d.getPapierformat = [] { return GlobaleDaten::VorEin->GetPapierformat(); };
     d.setPapierformat = [](const std::string& format) { GlobaleDaten::VorEin->SetPapierformat(format); };

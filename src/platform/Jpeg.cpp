@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include <jpeglib.h>
@@ -36,8 +37,10 @@ void OnProgress(j_common_ptr info) {
 }
 
 // Compresses into a buffer that libjpeg allocates; the caller frees it. Returns false on failure.
-bool Compress(const Picture& picture, int quality, std::vector<std::uint8_t>& row, unsigned char** buffer,
-              unsigned long* size) {
+// fill writes the red, green and blue bytes of row y. A quality below 0 keeps libjpeg's default; a
+// resolution above 0 is recorded in dots per inch.
+bool Compress(int width, int height, int quality, int dpi, const std::function<void(int, std::uint8_t*)>& fill,
+              std::vector<std::uint8_t>& row, unsigned char** buffer, unsigned long* size) {
     jpeg_compress_struct info;
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
@@ -49,25 +52,40 @@ bool Compress(const Picture& picture, int quality, std::vector<std::uint8_t>& ro
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, buffer, size);
-    info.image_width = static_cast<JDIMENSION>(picture.width);
-    info.image_height = static_cast<JDIMENSION>(picture.height);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
+    if (quality >= 0)
+        jpeg_set_quality(&info, quality, TRUE);
+    if (dpi > 0 && dpi <= 65535) {
+        info.density_unit = 1;
+        info.X_density = static_cast<UINT16>(dpi);
+        info.Y_density = static_cast<UINT16>(dpi);
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint8_t* p = picture.Pixel(x, y);
-            std::memcpy(&row[static_cast<std::size_t>(x) * 3], p, 3);
-        }
+        fill(static_cast<int>(info.next_scanline), row.data());
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     return true;
+}
+
+std::vector<std::uint8_t> CompressToBytes(int width, int height, int quality, int dpi,
+                                          const std::function<void(int, std::uint8_t*)>& fill) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool ok = Compress(width, height, quality, dpi, fill, row, &buffer, &size);
+    std::vector<std::uint8_t> out;
+    if (ok && buffer)
+        out.assign(buffer, buffer + size);
+    std::free(buffer);
+    return out;
 }
 
 bool Decompress(const std::vector<std::uint8_t>& bytes, Picture& picture, std::vector<std::uint8_t>& row) {
@@ -125,15 +143,18 @@ std::vector<std::uint8_t> Encode(const Picture& picture, int quality) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4)
         return {};
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(picture.width) * 3);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    const bool ok = Compress(picture, quality < 0 ? 0 : (quality > 100 ? 100 : quality), row, &buffer, &size);
-    std::vector<std::uint8_t> out;
-    if (ok && buffer)
-        out.assign(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+    return CompressToBytes(picture.width, picture.height, quality < 0 ? 0 : (quality > 100 ? 100 : quality), 0,
+                           [&picture](int y, std::uint8_t* row) {
+                               for (int x = 0; x < picture.width; ++x)
+                                   std::memcpy(row + static_cast<std::size_t>(x) * 3, picture.Pixel(x, y), 3);
+                           });
+}
+
+std::vector<std::uint8_t> EncodeRows(int width, int height, int dpi,
+                                     const std::function<void(int y, std::uint8_t* rgbRow)>& fill) {
+    if (width <= 0 || height <= 0)
+        return {};
+    return CompressToBytes(width, height, -1, dpi, fill);
 }
 
 std::optional<Picture> Decode(const std::vector<std::uint8_t>& bytes) {

@@ -6,9 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "platform/StyledText.h"
+
 struct _cairo;
 
 namespace platform {
+
+// The desktop's interface font, which the font name "System" (or no name) and the size 0 stand for, and
+// the screen's resolution, which turns its size in points into screen pixels. The toolkit sets it when it
+// starts; without a display it stays at these values.
+struct InterfaceFont {
+    std::string family = "Sans";
+    double points = 10;
+    double screenDpi = 96;
+};
+const InterfaceFont& GetInterfaceFont();
+void SetInterfaceFont(InterfaceFont font);
 
 class TextMeasurer {
 public:
@@ -29,7 +42,8 @@ public:
 };
 
 // A canvas over a Cairo context (a window's drawing, a printer page or an image surface), measuring and
-// drawing with Pango. The context must outlive the canvas.
+// drawing with Pango. Sizes are absolute, in the context's own units. The context must outlive the
+// canvas.
 class CairoTextCanvas : public TextCanvas {
 public:
     CairoTextCanvas(_cairo* context, std::string fontName, double sizeInPoints, bool bold = false);
@@ -42,8 +56,17 @@ public:
     bool Bold() const override { return bold_; }
     void SetBold(bool bold) override { bold_ = bold; }
     void SetFont(std::string fontName, double sizeInPoints);
+    bool Italic() const { return italic_; }
+    void SetItalic(bool italic) { italic_ = italic; }
+    bool Underline() const { return underline_; }
+    void SetUnderline(bool underline) { underline_ = underline; }
+    // Colour of the text drawn; black at first.
+    RgbColour Colour() const { return colour_; }
+    void SetColour(const RgbColour& colour) { colour_ = colour; }
 
     double StringWidth(const std::string& text) const override;
+    // Height of one line in the current font.
+    double TextHeight() const;
     void DrawString(const std::string& text, double x, double y) override;
 
 private:
@@ -54,6 +77,9 @@ private:
     std::string fontName_;
     double size_;
     bool bold_;
+    bool italic_ = false;
+    bool underline_ = false;
+    RgbColour colour_;
     std::unique_ptr<Layout> layout_;
 };
 

@@ -148,6 +148,9 @@ public:
     virtual void SetFont(const std::string& family, const std::string& style = "", std::int64_t size = 0);
     virtual void SetFontSize(std::int64_t size);
     virtual void AddFont(const std::string& family, const std::string& style = "", const std::string& file = "");
+    // The width table SetFont would take for a core font, without choosing it; none for a family that is
+    // not one of the core fonts.
+    std::shared_ptr<const WidthTable> CoreFontWidths(const std::string& family, const std::string& style = "");
 
     // Cells and flowing text.
     virtual void Cell(double width, double height = 0, const std::string& text = "", const CellBorder& border = 0,

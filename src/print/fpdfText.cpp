@@ -119,6 +119,32 @@ void fpdf::SetFont(const std::string& family, const std::string& style, std::int
     }
 }
 
+std::shared_ptr<const WidthTable> fpdf::CoreFontWidths(const std::string& family, const std::string& style) {
+    std::string fontFamily = PdfText::Lower(family);
+    std::string fontStyle = PdfText::Upper(style);
+    if (fontFamily == "arial") {
+        fontFamily = "helvetica";
+    } else if (fontFamily == "symbol" || fontFamily == "zapfdingbats") {
+        fontStyle.clear();
+    }
+    if (const std::size_t u = fontStyle.find('U'); u != std::string::npos) {
+        fontStyle.erase(u, 1);
+    }
+    if (fontStyle == "IB") {
+        fontStyle = "BI";
+    }
+    if (!CoreFonts.Find(fontFamily + fontStyle)) {
+        return nullptr;
+    }
+    const std::string widthKey =
+        fontFamily == "helvetica" || fontFamily == "times" ? fontFamily + PdfText::Lower(fontStyle) : fontFamily;
+    if (!CharWidths.Find(widthKey) && !LoadCharTable(widthKey)) {
+        return nullptr;
+    }
+    const auto* table = CharWidths.Find(widthKey);
+    return table ? *table : nullptr;
+}
+
 void fpdf::SetFontSize(std::int64_t size) {
     if (size == FontSizePt) {
         return;

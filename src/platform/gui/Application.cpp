@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/TextMeasure.h"
 #include "platform/gui/Internal.h"
 
 namespace platform::gui {
@@ -67,6 +68,21 @@ bool Application::InitToolkit(int* argc, char*** argv) {
         auto css = Gtk::CssProvider::create();
         css->load_from_data(kCompactCss);
         Gtk::StyleContext::add_provider_for_screen(screen, css, GTK_STYLE_PROVIDER_PRIORITY_SETTINGS + 1);
+        // What "System" stands for where text is measured away from the screen (print pages).
+        InterfaceFont font;
+        Glib::ustring name;
+        if (auto settings = Gtk::Settings::get_for_screen(screen))
+            name = settings->property_gtk_font_name().get_value();
+        if (!name.empty()) {
+            Pango::FontDescription description(name);
+            if (!description.get_family().empty())
+                font.family = description.get_family();
+            if (description.get_size() > 0 && !description.get_size_is_absolute())
+                font.points = static_cast<double>(description.get_size()) / PANGO_SCALE;
+        }
+        if (const double dpi = screen->get_resolution(); dpi > 0)
+            font.screenDpi = dpi;
+        SetInterfaceFont(font);
     }
     gToolkitReady = true;
     return true;

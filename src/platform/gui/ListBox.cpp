@@ -20,6 +20,7 @@ struct CellExtra {
     Tag tag;
     bool bold = false, italic = false, checked = false;
     Alignment alignment = Alignment::Default;
+    int alignmentOffset = 0;
     ListBox::CellType type = ListBox::CellType::Default;
     std::optional<Color> textColor, background;
 };
@@ -60,7 +61,6 @@ public:
     RowColumns() { add(row); }
     Gtk::TreeModelColumn<Row*> row;
 };
-
 
 Gdk::RGBA Rgba(Color c) {
     Gdk::RGBA rgba;
@@ -440,6 +440,10 @@ struct ListBoxImpl : ControlImpl {
         const CellExtra* extra = row->FindExtra(column);
         Alignment alignment = extra && extra->alignment != Alignment::Default ? extra->alignment : columns[c].alignment;
         renderer.property_xalign() = XAlign(alignment);
+        // The offset moves a left-aligned text right within its cell; the renderer's own padding is 2.
+        const int offset =
+            extra && (alignment == Alignment::Default || alignment == Alignment::Left) ? extra->alignmentOffset : 0;
+        renderer.property_xpad() = 2 + (offset > 0 ? offset : 0);
         renderer.property_weight() = extra && extra->bold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL;
         renderer.property_style() = extra && extra->italic ? Pango::STYLE_ITALIC : Pango::STYLE_NORMAL;
         if (extra && extra->textColor) {
@@ -973,6 +977,7 @@ void ListBox::SetCellTag(int row, int column, Tag tag) {
 LISTBOX_CELL_PROPERTY(bool, CellBold, SetCellBold, bold, false)
 LISTBOX_CELL_PROPERTY(bool, CellItalic, SetCellItalic, italic, false)
 LISTBOX_CELL_PROPERTY(Alignment, CellAlignment, SetCellAlignment, alignment, Alignment::Default)
+LISTBOX_CELL_PROPERTY(int, CellAlignmentOffset, SetCellAlignmentOffset, alignmentOffset, 0)
 LISTBOX_CELL_PROPERTY(ListBox::CellType, GetCellType, SetCellType, type, CellType::Default)
 LISTBOX_CELL_PROPERTY(bool, CellCheck, SetCellCheck, checked, false)
 LISTBOX_CELL_PROPERTY(std::optional<Color>, CellTextColor, SetCellTextColor, textColor, std::nullopt)

@@ -85,6 +85,9 @@ public:
     void SetCellItalic(int row, int column, bool italic);
     Alignment CellAlignment(int row, int column) const;
     void SetCellAlignment(int row, int column, Alignment alignment);
+    // Pixels by which a left-aligned cell's text stands right of its place.
+    int CellAlignmentOffset(int row, int column) const;
+    void SetCellAlignmentOffset(int row, int column, int pixels);
     CellType GetCellType(int row, int column) const;
     void SetCellType(int row, int column, CellType type);
     bool CellCheck(int row, int column) const;

@@ -3,6 +3,10 @@
 #include "platform/gui/Internal.h"
 #include "platform/gui/ListBox.h"
 
+#include <gtk/gtkunixprint.h>
+
+#include <chrono>
+
 namespace platform::gui::Simulate {
 
 namespace {
@@ -58,7 +62,9 @@ bool DragRow(ListBox& list, int from, int to) {
     return true;
 }
 
-bool PressKey(Window& window, std::string_view key) {
+namespace {
+// The key and modifier state of a key text as PressKey reads it; false for a text it cannot read.
+bool ParseKey(std::string_view key, unsigned& keyval, GdkModifierType& modifiers) {
     Shortcut parsed = Shortcut::Parse(key);
     if (!parsed.Valid())
         return false;
@@ -70,12 +76,40 @@ bool PressKey(Window& window, std::string_view key) {
         state |= GDK_SHIFT_MASK;
     if (parsed.alt)
         state |= GDK_MOD1_MASK;
-    unsigned keyval = parsed.keyval;
+    keyval = parsed.keyval;
     if (parsed.shift && parsed.character)
         keyval = gdk_keyval_to_upper(keyval);
-    Send(window, GDK_KEY_PRESS, keyval, static_cast<GdkModifierType>(state));
-    Send(window, GDK_KEY_RELEASE, keyval, static_cast<GdkModifierType>(state));
+    modifiers = static_cast<GdkModifierType>(state);
+    return true;
+}
+} // namespace
+
+bool PressKey(Window& window, std::string_view key) {
+    unsigned keyval = 0;
+    GdkModifierType state{};
+    if (!ParseKey(key, keyval, state))
+        return false;
+    Send(window, GDK_KEY_PRESS, keyval, state);
+    Send(window, GDK_KEY_RELEASE, keyval, state);
     Settle();
+    return true;
+}
+
+bool HoldKey(Window& window, std::string_view key) {
+    unsigned keyval = 0;
+    GdkModifierType state{};
+    if (!ParseKey(key, keyval, state))
+        return false;
+    Send(window, GDK_KEY_PRESS, keyval, state);
+    return true;
+}
+
+bool ReleaseKey(Window& window, std::string_view key) {
+    unsigned keyval = 0;
+    GdkModifierType state{};
+    if (!ParseKey(key, keyval, state))
+        return false;
+    Send(window, GDK_KEY_RELEASE, keyval, state);
     return true;
 }
 
@@ -146,6 +180,61 @@ ShownMenuItem ShownItem(Window& window, std::string_view itemName) {
 
 void Settle() {
     Application::DoEvents();
+}
+
+namespace {
+GtkWidget* ShownToplevel(GType type) {
+    GtkWidget* found = nullptr;
+    GList* list = gtk_window_list_toplevels();
+    for (GList* l = list; l; l = l->next) {
+        auto* widget = GTK_WIDGET(l->data);
+        if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type) && gtk_widget_get_visible(widget))
+            found = widget;
+    }
+    g_list_free(list);
+    return found;
+}
+
+GtkWidget* AwaitToplevel(GType type, int timeoutMs) {
+    GtkWidget* found = nullptr;
+    Application::DoEventsUntil(
+        [&] {
+            found = ShownToplevel(type);
+            return found != nullptr;
+        },
+        std::chrono::milliseconds(timeoutMs));
+    return found;
+}
+} // namespace
+
+bool AnswerPageSetupDialog(bool ok, int timeoutMs) {
+    GtkWidget* dialog = AwaitToplevel(GTK_TYPE_PAGE_SETUP_UNIX_DIALOG, timeoutMs);
+    if (!dialog)
+        return false;
+    gtk_dialog_response(GTK_DIALOG(dialog), ok ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
+    return true;
+}
+
+bool AnswerPrintDialog(bool ok, int timeoutMs) {
+    GtkWidget* dialog = AwaitToplevel(GTK_TYPE_PRINT_UNIX_DIALOG, timeoutMs);
+    if (!dialog)
+        return false;
+    if (!ok) {
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        return true;
+    }
+    // The printers come from the print back ends one by one; the one the settings name is chosen once
+    // it has been listed.
+    auto* printDialog = GTK_PRINT_UNIX_DIALOG(dialog);
+    const bool chosen =
+        Application::DoEventsUntil([&] { return gtk_print_unix_dialog_get_selected_printer(printDialog) != nullptr; },
+                                   std::chrono::milliseconds(timeoutMs));
+    if (!chosen) {
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        return false;
+    }
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    return true;
 }
 
 } // namespace platform::gui::Simulate

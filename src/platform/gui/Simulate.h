@@ -16,6 +16,9 @@ namespace Simulate {
 // Presses and releases a key in the window: "Return", "Escape", "Tab", "F5", "Ctrl+C", "Ctrl+Shift+A",
 // or one character ("a", "5", "+") without modifiers. Returns false for a text it cannot read.
 bool PressKey(Window& window, std::string_view key);
+// Only the press, or only the release, of such a key: a chord held while something runs.
+bool HoldKey(Window& window, std::string_view key);
+bool ReleaseKey(Window& window, std::string_view key);
 // Types the characters of the text into the window's focused control.
 void TypeText(Window& window, std::string_view text);
 // Clicks a button, check box or bevel button as the mouse would (through the toolkit's activation).
@@ -37,6 +40,11 @@ ShownMenuItem ShownItem(Window& window, std::string_view itemName);
 bool DragRow(ListBox& list, int from, int to);
 // Processes the pending events, so that what the key presses started has happened.
 void Settle();
+// The desktop's own page set-up and print dialogs answered as a user would: waits up to the time until
+// one is shown, then presses OK or Cancel. A print dialog is confirmed only once its printer (the one
+// its settings name) is chosen. False when no such dialog came up or it could not be confirmed.
+bool AnswerPageSetupDialog(bool ok, int timeoutMs = 10000);
+bool AnswerPrintDialog(bool ok, int timeoutMs = 20000);
 
 } // namespace Simulate
 } // namespace platform::gui

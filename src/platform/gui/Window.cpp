@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/gui/Internal.h"
+#include "platform/gui/Keyboard.h"
 #include "platform/gui/PushButton.h"
 
 namespace platform::gui::detail {
@@ -43,7 +44,19 @@ WindowImpl::WindowImpl(platform::gui::Window& owner_, platform::gui::Window::Kin
     case Kind::Document:
         break;
     }
-    add_events(Gdk::KEY_PRESS_MASK | Gdk::BUTTON_PRESS_MASK | Gdk::STRUCTURE_MASK);
+    add_events(Gdk::KEY_PRESS_MASK | Gdk::KEY_RELEASE_MASK | Gdk::BUTTON_PRESS_MASK | Gdk::STRUCTURE_MASK);
+    signal_key_press_event().connect(
+        [](GdkEventKey* event) {
+            Keyboard::NoteKeyEvent(event->keyval, event->state, true);
+            return false;
+        },
+        false);
+    signal_key_release_event().connect(
+        [](GdkEventKey* event) {
+            Keyboard::NoteKeyEvent(event->keyval, event->state, false);
+            return false;
+        },
+        false);
     signal_key_press_event().connect([this](GdkEventKey* event) { return OnKeyPress(event); }, false);
     form.add_events(Gdk::BUTTON_PRESS_MASK);
     form.signal_button_press_event().connect(
@@ -244,6 +257,7 @@ bool WindowImpl::on_focus_in_event(GdkEventFocus* event) {
 
 bool WindowImpl::on_focus_out_event(GdkEventFocus* event) {
     bool result = Gtk::Window::on_focus_out_event(event);
+    Keyboard::Forget();
     if (open)
         Guard([this] { owner.Event_Deactivate(); });
     return result;
