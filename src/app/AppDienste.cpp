@@ -13,10 +13,12 @@
 #include "core/Schluesselbund.h"
 #include "core/ServerSemaphore.h"
 #include "core/StringUtils.h"
+#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
 #include "core/Widerrufen.h"
 #include "platform/gui/Printing.h"
 #include "ui/DialogHilfsroutinenLook.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/Fortschritt.h"
 #include "ui/helpers/CMRoutinen.h"
 
@@ -112,7 +114,13 @@ AppDienste StandardDienste() {
         return true;
     };
     d.getPapierformat = [] { return GlobaleDaten::VorEin->GetPapierformat(); };
-    d.setPapierformat = [](const std::string& format) { GlobaleDaten::VorEin->SetPapierformat(format); };
+    d.setPapierformat = [](const std::string& format) {
+        // The set-up, its length check and the platform mark are stored together or not at all.
+        TransactionScope scope;
+        GlobaleDaten::VorEin->SetPapierformat(format);
+        if (!scope.Commit())
+            ui::DialogParts::ShowDatabaseError();
+    };
     d.getStatusButtonAktiv = [](const std::string& name) {
         return GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetStatusButtonAktiv(name) : true;
     };

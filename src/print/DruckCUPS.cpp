@@ -3,6 +3,7 @@
 #include "core/GlobaleDaten.h"
 #include "core/Resourcen.h"
 #include "core/StringUtils.h"
+#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/GroupBox.h"
@@ -219,12 +220,21 @@ bool DruckCUPS::SchreibeFensterWerte() {
 }
 
 void DruckCUPS::OK_Action() {
-    OKGedrueckt = true;
     SpeichereWerte();
+    // The templates and the remembered sizes are one action: all stored or, with the message, none, and
+    // the dialog stays as the user filled it.
+    TransactionScope scope;
     if (GlobaleDaten::VorEin) {
         GlobaleDaten::VorEin->SetCUPSDrucken(druckPara_->Text());
         GlobaleDaten::VorEin->SetCUPSLoeschen(loeschPara_->Text());
     }
+    SchreibeFensterWerte();
+    if (!scope.Commit()) {
+        werteGeschrieben_ = false;
+        ui::DialogParts::ShowDatabaseError();
+        return;
+    }
+    OKGedrueckt = true;
     ui::DialogParts::EndDialog(*this);
 }
 
@@ -234,8 +244,11 @@ void DruckCUPS::Abbrechen_Action() {
 }
 
 void DruckCUPS::Event_Close() {
-    if (!werteGeschrieben_)
-        SchreibeFensterWerte();
+    if (werteGeschrieben_)
+        return;
+    TransactionScope scope;
+    SchreibeFensterWerte();
+    scope.Commit();
 }
 
 bool DruckCUPS::GetWerte(std::string& papier, double& skalierfaktor, std::int64_t& aufloesung, std::int64_t& anzahl,

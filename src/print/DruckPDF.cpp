@@ -4,6 +4,7 @@
 #include "core/PopMenues.h"
 #include "core/Resourcen.h"
 #include "core/StringUtils.h"
+#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/PopupMenu.h"
@@ -130,8 +131,16 @@ bool DruckPDF::SchreibeFensterWerte() {
 }
 
 void DruckPDF::OK_Action() {
-    OKGedrueckt = true;
     SpeichereWerte();
+    // What OK stores is one action: all of it or, with the message, nothing, and the dialog stays.
+    TransactionScope scope;
+    SchreibeFensterWerte();
+    if (!scope.Commit()) {
+        werteGeschrieben_ = false;
+        ui::DialogParts::ShowDatabaseError();
+        return;
+    }
+    OKGedrueckt = true;
     ui::DialogParts::EndDialog(*this);
 }
 
@@ -141,8 +150,11 @@ void DruckPDF::Abbrechen_Action() {
 }
 
 void DruckPDF::Event_Close() {
-    if (!werteGeschrieben_)
-        SchreibeFensterWerte();
+    if (werteGeschrieben_)
+        return;
+    TransactionScope scope;
+    SchreibeFensterWerte();
+    scope.Commit();
 }
 
 bool DruckPDF::GetWerte(std::string& papierformat, std::string& ausrichtung, std::string& schriftArt,

@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/StringUtils.h"
+#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
 #include "core/Widerrufen.h"
 #include "platform/PagePicture.h"
@@ -72,8 +73,14 @@ void DruckerWeg(const std::string& jobTitel, const DruckerDokument& dokument) {
     if (gespeichert.empty() || !setup.FromText(gespeichert)) {
         if (!Printing::ShowPageSetupDialog(setup))
             return;
-        if (GlobaleDaten::VorEin)
+        if (GlobaleDaten::VorEin) {
+            // The set-up serves this job either way; a set-up that could not be stored is asked again
+            // next time.
+            TransactionScope scope;
             GlobaleDaten::VorEin->SetPapierformat(setup.ToText());
+            if (!scope.Commit())
+                Debug::SchreibeDebug("The page set-up could not be stored");
+        }
     }
     setup.SetMaxResolution(600);
     Printing::Print(

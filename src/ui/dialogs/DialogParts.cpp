@@ -1,8 +1,11 @@
 #include "ui/dialogs/DialogParts.h"
 
+#include "core/GlobaleDaten.h"
+#include "platform/db/Database.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/DialogSupport.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/Window.h"
 
 namespace gui = platform::gui;
@@ -26,6 +29,11 @@ void EndDialog(gui::Window& window) {
     if (auto* app = gui::Application::Instance())
         app->EnableMenuItems();
     window.Close();
+}
+
+void ShowDatabaseError() {
+    std::string message = GlobaleDaten::Datenbank ? GlobaleDaten::Datenbank->ErrorMessage() : std::string();
+    gui::MsgBox(message.empty() ? ResNichtGespeichert() : message);
 }
 
 gui::Color HighlightColor() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/LocalizedText.h"
 #include "platform/gui/Types.h"
 
 namespace platform::gui {
@@ -19,6 +20,12 @@ void AddCautionIcon(platform::gui::Window& window, int left, int top);
 // Hides the dialog, runs a menu-enabling cycle so the window behind gets its menu state back at once,
 // then closes the dialog.
 void EndDialog(platform::gui::Window& window);
+
+// After a user action whose transaction failed: the database's message in a modal box.
+// Without a message of the database's own it says that nothing was saved.
+void ShowDatabaseError();
+inline constexpr platform::LocalizedText::Constant ResNichtGespeichert{"DialogParts.ResNichtGespeichert",
+                                                                       "The changes could not be saved."};
 
 // The colour the desktop marks chosen rows with.
 platform::gui::Color HighlightColor();
