@@ -124,9 +124,13 @@ bool Voreinstellungen::SpeichereFeld(const std::string& mandant, const std::stri
             ok = !Debug::DBErrorDebug(*db);
         }
     }
+    if (!ok)
+        SpeicherFehler = db->ErrorMessage();
     // Saving a setting alone ends the caller's logical operation too: whatever it executed is committed
     // here. Inside a user action's scope the commit is the scope's.
     if (!db->Commit()) {
+        if (ok)
+            SpeicherFehler = db->ErrorMessage();
         Debug::DBErrorDebug(*db);
         ok = false;
     }

@@ -333,6 +333,10 @@ public:
     // True while the key of the dialog adjustments was never stored: the distribution question is due.
     bool LinuxDialogeEingestellt();
 
+    // The database's message of the last setting that could not be stored, for the user action that
+    // meant to store it.
+    const std::string& LetzterSpeicherFehler() const { return SpeicherFehler; }
+
 private:
     // The tests look at the cache and the single-field load directly.
     friend struct VoreinstellungenTestAccess;
@@ -380,6 +384,7 @@ private:
     // inside an action that rolled back are dropped at the next use.
     const void* PufferVerbindung = nullptr;
     std::uint64_t PufferGeneration = 0;
+    std::string SpeicherFehler;
     void PufferFolgeRollback();
 
     // The current user of the run; without a login an administrator with editor rights.

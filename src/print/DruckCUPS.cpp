@@ -224,14 +224,19 @@ void DruckCUPS::OK_Action() {
     // The templates and the remembered sizes are one action: all stored or, with the message, none, and
     // the dialog stays as the user filled it.
     TransactionScope scope;
+    std::string fehler;
+    auto pruefe = [&fehler](bool gespeichert) {
+        if (!gespeichert && fehler.empty() && GlobaleDaten::VorEin)
+            fehler = GlobaleDaten::VorEin->LetzterSpeicherFehler();
+    };
     if (GlobaleDaten::VorEin) {
-        GlobaleDaten::VorEin->SetCUPSDrucken(druckPara_->Text());
-        GlobaleDaten::VorEin->SetCUPSLoeschen(loeschPara_->Text());
+        pruefe(GlobaleDaten::VorEin->SetCUPSDrucken(druckPara_->Text()));
+        pruefe(GlobaleDaten::VorEin->SetCUPSLoeschen(loeschPara_->Text()));
     }
-    SchreibeFensterWerte();
+    pruefe(SchreibeFensterWerte());
     if (!scope.Commit()) {
         werteGeschrieben_ = false;
-        ui::DialogParts::ShowDatabaseError();
+        ui::DialogParts::ShowDatabaseError(fehler);
         return;
     }
     OKGedrueckt = true;

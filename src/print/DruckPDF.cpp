@@ -134,10 +134,12 @@ void DruckPDF::OK_Action() {
     SpeichereWerte();
     // What OK stores is one action: all of it or, with the message, nothing, and the dialog stays.
     TransactionScope scope;
-    SchreibeFensterWerte();
+    std::string fehler;
+    if (!SchreibeFensterWerte() && GlobaleDaten::VorEin)
+        fehler = GlobaleDaten::VorEin->LetzterSpeicherFehler();
     if (!scope.Commit()) {
         werteGeschrieben_ = false;
-        ui::DialogParts::ShowDatabaseError();
+        ui::DialogParts::ShowDatabaseError(fehler);
         return;
     }
     OKGedrueckt = true;

@@ -31,8 +31,10 @@ void EndDialog(gui::Window& window) {
     window.Close();
 }
 
-void ShowDatabaseError() {
-    std::string message = GlobaleDaten::Datenbank ? GlobaleDaten::Datenbank->ErrorMessage() : std::string();
+void ShowDatabaseError(const std::string& given) {
+    std::string message = given;
+    if (message.empty() && GlobaleDaten::Datenbank)
+        message = GlobaleDaten::Datenbank->ErrorMessage();
     gui::MsgBox(message.empty() ? ResNichtGespeichert() : message);
 }
 

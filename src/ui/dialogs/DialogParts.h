@@ -4,6 +4,7 @@
 // setting changed.
 
 #include <functional>
+#include <string>
 
 #include "platform/LocalizedText.h"
 #include "platform/gui/Types.h"
@@ -21,9 +22,9 @@ void AddCautionIcon(platform::gui::Window& window, int left, int top);
 // then closes the dialog.
 void EndDialog(platform::gui::Window& window);
 
-// After a user action whose transaction failed: the database's message in a modal box.
-// Without a message of the database's own it says that nothing was saved.
-void ShowDatabaseError();
+// After a user action whose transaction failed: the database's message in a modal box, the given one or
+// else the connection's last; without one it says that nothing was saved.
+void ShowDatabaseError(const std::string& message = {});
 inline constexpr platform::LocalizedText::Constant ResNichtGespeichert{"DialogParts.ResNichtGespeichert",
                                                                        "The changes could not be saved."};
 
