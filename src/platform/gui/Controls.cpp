@@ -14,8 +14,7 @@ using detail::ControlImpl;
 using detail::Guard;
 using detail::XAlign;
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 // ----- Label -----
 

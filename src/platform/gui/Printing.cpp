@@ -27,6 +27,10 @@ struct PageSetup::Impl {
     int maxResolution = 0;
 
     int Held(int dpi) const { return maxResolution > 0 ? std::min(dpi, maxResolution) : dpi; }
+    // A printer's resolution may be stored for both directions at once or for each.
+    int Resolution(const char* key) const {
+        return settings->has_key(key) ? settings->get_int(key) : settings->get_resolution();
+    }
 };
 
 PageSetup::PageSetup() : impl_(std::make_unique<Impl>()) {}
@@ -78,18 +82,18 @@ void PageSetup::SetMaxResolution(int dpi) {
     impl_->maxResolution = dpi;
     // The printer is asked for no more than it may use, so its driver renders at that resolution too.
     if (dpi > 0) {
-        const int x = impl_->settings->get_resolution_x(), y = impl_->settings->get_resolution_y();
+        const int x = impl_->Resolution("resolution-x"), y = impl_->Resolution("resolution-y");
         if (x > dpi || y > dpi)
             impl_->settings->set_resolution_xy(std::min(x, dpi), std::min(y, dpi));
     }
 }
 
 int PageSetup::HorizontalResolution() const {
-    return impl_->Held(impl_->settings->get_resolution_x());
+    return impl_->Held(impl_->Resolution("resolution-x"));
 }
 
 int PageSetup::VerticalResolution() const {
-    return impl_->Held(impl_->settings->get_resolution_y());
+    return impl_->Held(impl_->Resolution("resolution-y"));
 }
 
 double PageSetup::PageLeft() const {
