@@ -169,7 +169,6 @@ void DruckCUPS::LoeschParaStandard_Open() {
 
 void DruckCUPS::Event_Open() {
     werteGeschrieben_ = false;
-    DialogHilfsroutinen::DialogPrepare(this, ok_, abbrechen_);
     auto* v = GlobaleDaten::VorEin.get();
     auto lade = [v](std::int64_t nummer, gui::PopupMenu& menu) {
         std::string wert;
@@ -190,6 +189,8 @@ void DruckCUPS::Event_Open() {
     }
     druckPara_->SetText(v ? v->GetCUPSDrucken() : kDruckenStandard);
     loeschPara_->SetText(v ? v->GetCUPSLoeschen() : kLoeschenStandard);
+    // After the values: the preparation lets events in between its controls.
+    DialogHilfsroutinen::DialogPrepare(this, ok_, abbrechen_);
     DialogHilfsroutinen::AllesSelektieren(*anzahl_);
 }
 

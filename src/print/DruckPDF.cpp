@@ -93,7 +93,6 @@ void DruckPDF::CreateControls() {
 
 void DruckPDF::Event_Open() {
     werteGeschrieben_ = false;
-    DialogHilfsroutinen::DialogPrepare(this, ok_, abbrechen_);
     LadeIndex(kFensterName, 1, *papierformat_, 1);
     LadeIndex(kFensterName, 2, *ausrichtung_, 0);
     LadeIndex(kFensterName, 3, *schriftArt_, 1);
@@ -103,6 +102,8 @@ void DruckPDF::Event_Open() {
         GlobaleDaten::VorEin->GetFensterWert(kFensterName, 5, *blattRand_);
         GlobaleDaten::VorEin->GetFensterWert(kFensterName, 6, *blattLinks_);
     }
+    // Last: the preparation lets events in between its controls, and the dialog is complete by then.
+    DialogHilfsroutinen::DialogPrepare(this, ok_, abbrechen_);
 }
 
 void DruckPDF::SpeichereWerte() {
