@@ -29,7 +29,7 @@ double PdfMeasuringGraphics::StringWidth(const std::string& text) const {
     std::string style = bold_ ? "B" : "";
     if (italic_)
         style += "I";
-    const auto table = pdf_.CoreFontWidths(font_, style);
+    const auto table = pdf_.CoreFontWidthTable(font_, style);
     if (!table)
         return Desktop().StringWidth(text);
     std::int64_t sum = 0;

@@ -150,7 +150,7 @@ public:
     virtual void AddFont(const std::string& family, const std::string& style = "", const std::string& file = "");
     // The width table SetFont would take for a core font, without choosing it; none for a family that is
     // not one of the core fonts.
-    std::shared_ptr<const WidthTable> CoreFontWidths(const std::string& family, const std::string& style = "");
+    std::shared_ptr<const WidthTable> CoreFontWidthTable(const std::string& family, const std::string& style = "");
 
     // Cells and flowing text.
     virtual void Cell(double width, double height = 0, const std::string& text = "", const CellBorder& border = 0,

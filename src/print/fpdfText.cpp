@@ -119,7 +119,7 @@ void fpdf::SetFont(const std::string& family, const std::string& style, std::int
     }
 }
 
-std::shared_ptr<const WidthTable> fpdf::CoreFontWidths(const std::string& family, const std::string& style) {
+std::shared_ptr<const WidthTable> fpdf::CoreFontWidthTable(const std::string& family, const std::string& style) {
     std::string fontFamily = PdfText::Lower(family);
     std::string fontStyle = PdfText::Upper(style);
     if (fontFamily == "arial") {

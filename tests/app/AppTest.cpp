@@ -15,9 +15,11 @@
 #include "core/Voreinstellungen.h"
 #include "platform/LocalSocket.h"
 #include "platform/db/Database.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/Simulate.h"
 #include "platform/gui/Window.h"
 #include "support/TempDir.h"
 #include "support/TestEnv.h"
@@ -368,6 +370,29 @@ TEST(StatusZeileTest, RowPacksShownButtonsAndKnowsBothLanguages) {
     EXPECT_EQ(StatusZeile::ZeitraumText(2025, 6), "2025/2026");
     EXPECT_EQ(StatusZeile::OhnePunkte("Cost positions..."), "Cost positions");
     EXPECT_EQ(StatusZeile::OhnePunkte("Period back"), "Period back");
+}
+
+} // namespace
+
+namespace {
+
+// File > Page Setup shows the desktop's page set-up dialog with the stored set-up and stores what OK
+// gives; Cancel stores nothing.
+TEST_F(AppTest, PageSetupOpensTheDesktopsDialogAndStoresItsChoice) {
+    RequireDisplay();
+    App app(f.Dienste());
+    bool gezeigt = false;
+    platform::gui::Application::CallLater([&] { gezeigt = platform::gui::Simulate::AnswerPageSetupDialog(false); }, 50);
+    app.Befehl("AblagePapierformat");
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(GlobaleDaten::VorEin->GetPapierformat(), "");
+
+    gezeigt = false;
+    platform::gui::Application::CallLater([&] { gezeigt = platform::gui::Simulate::AnswerPageSetupDialog(true); }, 50);
+    app.Befehl("AblagePapierformat");
+    EXPECT_TRUE(gezeigt);
+    const std::string gespeichert = GlobaleDaten::VorEin->GetPapierformat();
+    EXPECT_NE(gespeichert.find("[Page Setup]"), std::string::npos) << gespeichert;
 }
 
 } // namespace
