@@ -83,7 +83,7 @@ void DruckerWeg(const std::string& jobTitel, const DruckerDokument& dokument) {
         }
     }
     setup.SetMaxResolution(600);
-    Printing::Print(
+    const auto ergebnis = Printing::Print(
         setup, jobTitel, [] { Widerrufen::WiderrufenReset(); },
         [&](platform::PrintGraphics& g) {
             const std::int64_t f = DruckerFaktor(setup.HorizontalResolution(), setup.VerticalResolution());
@@ -96,6 +96,8 @@ void DruckerWeg(const std::string& jobTitel, const DruckerDokument& dokument) {
             job.SpaltenAbstandSkaliert = 10 * f;
             dokument(job, g, f, groesse);
         });
+    if (ergebnis == Printing::PrintResult::Failed)
+        Debug::SchreibeDebug("The printer did not take the job \"" + jobTitel + "\"");
 }
 
 // The CUPS road: the CUPS settings, then each copy drawn anew onto page pictures, each page handed to

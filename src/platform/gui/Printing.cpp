@@ -117,9 +117,9 @@ bool PageSetup::Landscape() const {
     return o == Gtk::PAGE_ORIENTATION_LANDSCAPE || o == Gtk::PAGE_ORIENTATION_REVERSE_LANDSCAPE;
 }
 
-bool ShowPageSetupDialog(PageSetup& setup) {
+bool ShowPageSetupDialog(PageSetup& setup, const std::string& title) {
     auto& d = setup.Internal();
-    Gtk::PageSetupUnixDialog dialog("");
+    Gtk::PageSetupUnixDialog dialog(title);
     if (Gtk::Window* parent = FrontToplevel())
         dialog.set_transient_for(*parent);
     dialog.set_modal(true);

@@ -50,7 +50,7 @@ private:
 };
 
 // The desktop's page set-up dialog, over the front window. True on OK, with the set-up changed.
-bool ShowPageSetupDialog(PageSetup& setup);
+bool ShowPageSetupDialog(PageSetup& setup, const std::string& title = "Page Setup");
 
 enum class PrintResult { Printed, Cancelled, Failed };
 
