@@ -3,6 +3,8 @@
 
 #include "platform/gui/Internal.h"
 
+#include <algorithm>
+
 namespace platform::gui {
 
 using detail::ControlImpl;
@@ -34,26 +36,43 @@ void GroupBox::SetCaption(std::string caption) {
     d.frame.set_label(d.caption);
 }
 
+// Drawn by hand: the toolkit's buttons do not shrink to the 13 pixels the form gives the arrows.
 struct UpDownArrowsImpl : ControlImpl {
-    Gtk::Box box{Gtk::ORIENTATION_VERTICAL};
-    Gtk::Button up, down;
-    Gtk::Image upImage, downImage;
+    Gtk::DrawingArea area;
+    std::function<void(bool up)> clicked;
     UpDownArrowsImpl() {
-        upImage.set_from_icon_name("pan-up-symbolic", Gtk::ICON_SIZE_MENU);
-        downImage.set_from_icon_name("pan-down-symbolic", Gtk::ICON_SIZE_MENU);
-        for (auto [button, image] : {std::make_pair(&up, &upImage), std::make_pair(&down, &downImage)}) {
-            Gtk::Button& b = *button;
-            b.set_image(*image);
-            b.set_relief(Gtk::RELIEF_NONE);
-            b.set_can_focus(false);
-            b.set_focus_on_click(false);
-            b.set_size_request(1, 1);
-            box.pack_start(b, Gtk::PACK_EXPAND_WIDGET);
-        }
-        box.set_homogeneous(true);
-        box.show_all();
+        area.set_can_focus(false);
+        area.add_events(Gdk::BUTTON_PRESS_MASK);
+        area.signal_draw().connect([this](const Cairo::RefPtr<Cairo::Context>& cr) {
+            const double w = area.get_allocated_width(), h = area.get_allocated_height();
+            auto style = area.get_style_context();
+            const auto colour = style->get_color(area.get_state_flags());
+            cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), 0.35);
+            cr->set_line_width(1);
+            cr->rectangle(0.5, 0.5, w - 1, h - 1);
+            cr->move_to(0.5, h / 2);
+            cr->line_to(w - 0.5, h / 2);
+            cr->stroke();
+            cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), area.is_sensitive() ? 1 : 0.4);
+            const double mx = w / 2, s = std::max(2.0, std::min(w, h / 2) / 4);
+            cr->move_to(mx - s, h / 4 + s / 2);
+            cr->line_to(mx + s, h / 4 + s / 2);
+            cr->line_to(mx, h / 4 - s / 2);
+            cr->close_path();
+            cr->move_to(mx - s, 3 * h / 4 - s / 2);
+            cr->line_to(mx + s, 3 * h / 4 - s / 2);
+            cr->line_to(mx, 3 * h / 4 + s / 2);
+            cr->close_path();
+            cr->fill();
+            return true;
+        });
+        area.signal_button_press_event().connect([this](GdkEventButton* event) {
+            if (event->type == GDK_BUTTON_PRESS && event->button == 1 && clicked)
+                clicked(event->y < area.get_allocated_height() / 2.0);
+            return true;
+        });
     }
-    Gtk::Widget& Outer() override { return box; }
+    Gtk::Widget& Outer() override { return area; }
 };
 
 static UpDownArrowsImpl& A(ControlImpl& i) {
@@ -61,8 +80,12 @@ static UpDownArrowsImpl& A(ControlImpl& i) {
 }
 
 UpDownArrows::UpDownArrows() : Control(std::make_unique<UpDownArrowsImpl>()) {
-    A(*impl_).up.signal_clicked().connect([this] { PushUp(); });
-    A(*impl_).down.signal_clicked().connect([this] { PushDown(); });
+    A(*impl_).clicked = [this](bool up) {
+        if (up)
+            PushUp();
+        else
+            PushDown();
+    };
 }
 
 void UpDownArrows::PushUp() {
