@@ -6,6 +6,7 @@
 #include "core/GlobaleDaten.h"
 #include "core/MandantDaten.h"
 #include "core/NilObjectException.h"
+#include "core/TransactionScope.h"
 #include "platform/db/Database.h"
 
 namespace MandantVerwalten {
@@ -39,20 +40,51 @@ std::vector<std::string> RenameOrder() {
 
 } // namespace
 
-void AendereMandant(const std::string& alterName, const std::string& neuerName) {
+bool AendereMandant(const std::string& alterName, const std::string& neuerName) {
     auto& db = Global();
     static const std::vector<std::string> order = RenameOrder();
+    // One transaction: a client half renamed would split its books between two names.
+    TransactionScope scope(db);
     for (const auto& table : order) {
-        db.Execute("UPDATE " + table + " SET Mandant = ? WHERE Mandant = ?", {neuerName, alterName});
-        Debug::DBErrorDebug(db);
+        if (!db.Execute("UPDATE " + table + " SET Mandant = ? WHERE Mandant = ?", {neuerName, alterName})) {
+            Debug::DBErrorDebug(db);
+            scope.Rollback();
+            return false;
+        }
     }
-    db.Commit();
+    if (scope.Commit())
+        return true;
+    Debug::DBErrorDebug(db);
+    return false;
 }
 
-void LoescheMandant(const std::string& name) {
+bool LoescheMandant(const std::string& name) {
     auto& db = Global();
-    MandantDaten::LoescheOhneCommit(db, name);
-    db.Commit();
+    TransactionScope scope(db);
+    if (!MandantDaten::LoescheOhneCommit(db, name)) {
+        scope.Rollback();
+        return false;
+    }
+    if (scope.Commit())
+        return true;
+    Debug::DBErrorDebug(db);
+    return false;
+}
+
+bool AendereRechte(const std::string& alterName, const std::string& neuerName) {
+    auto& db = Global();
+    if (db.Execute("UPDATE Rechte SET Mandant = ? WHERE Mandant = ?", {neuerName, alterName}))
+        return true;
+    Debug::DBErrorDebug(db);
+    return false;
+}
+
+bool LoescheRechte(const std::string& name) {
+    auto& db = Global();
+    if (db.Execute("DELETE FROM Rechte WHERE Mandant = ?", {name}))
+        return true;
+    Debug::DBErrorDebug(db);
+    return false;
 }
 
 } // namespace MandantVerwalten

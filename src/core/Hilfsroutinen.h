@@ -23,6 +23,10 @@ void SpeichereUniqueID();
 // Draws an identifier on the given connection of the given kind with the given counter: what
 // GetUniqueID does with the global ones.
 std::string DrawUniqueID(platform::db::Connection& db, platform::db::Kind kind, double& counter);
+// Reserves `count` consecutive identifiers in one draw (on a server one raise of the shared counter by
+// `count`) and answers the first of them; the counter ends on the last. A long copy draws per table
+// this way instead of once per row.
+double DrawUniqueIDBlock(platform::db::Connection& db, platform::db::Kind kind, double& counter, std::int64_t count);
 // The identifier text of a counter value: decimal digits only.
 std::string FormatUniqueID(double value);
 // The largest of the stored counter and the numerically greatest booking identifier of a database.
@@ -227,6 +231,10 @@ bool LayoutBildSpeichern(platform::db::RecordSet& rs, const platform::Picture* b
 // The picture of the Layout row the record set stands on, read on GlobaleDaten::Datenbank: the first
 // picture column that holds a readable picture; none when neither does. Commits nothing.
 std::optional<platform::Picture> LayoutBildLaden(const platform::db::RecordSet& rs);
+// The same for a Layout row read on the given connection, whose pictures are stored in the form of the
+// given database type (large objects on a PostgreSQL server, picture data elsewhere). Commits nothing.
+std::optional<platform::Picture> LayoutBildLaden(platform::db::Connection& db, std::int64_t typ,
+                                                 const platform::db::RecordSet& rs);
 
 // PostgreSQL: unlinks the large objects the row's picture columns name (once each) that no other
 // Layout row names, and empties both columns. Elsewhere it only empties the columns. Commits nothing.

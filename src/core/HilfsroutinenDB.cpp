@@ -151,9 +151,16 @@ void SpeichereUniqueID() {
 }
 
 std::string DrawUniqueID(Connection& caller, platform::db::Kind kind, double& counter) {
+    return FormatUniqueID(DrawUniqueIDBlock(caller, kind, counter, 1));
+}
+
+double DrawUniqueIDBlock(Connection& caller, platform::db::Kind kind, double& counter, std::int64_t count) {
+    if (count < 1)
+        count = 1;
     if (kind == platform::db::Kind::SQLite) {
-        counter += 1;
-        return FormatUniqueID(counter);
+        const double first = AsInteger(counter) + 1.0;
+        counter = first + static_cast<double>(count - 1);
+        return first;
     }
     // The draw runs and commits on a connection of its own, so that the caller's open transaction (a
     // booking half written, a restore under way) is neither committed early nor held up by the row lock
@@ -168,15 +175,16 @@ std::string DrawUniqueID(Connection& caller, platform::db::Kind kind, double& co
     const std::string allg = GlobaleDaten::AllgMandant();
     const std::string greatest = db.kind() == platform::db::Kind::PostgreSQL ? "GREATEST" : "MAX";
     const std::string draw = "UPDATE Voreinstellung SET Wert = CAST(" + greatest + "(" + StoredNumberSQL(db) +
-                             ", ?, ?) + 1 AS VARCHAR) WHERE Mandant = ? AND Feld = ? AND Nummer = 1 RETURNING Wert";
+                             ", ?, ?) + ? AS VARCHAR) WHERE Mandant = ? AND Feld = ? AND Nummer = 1 RETURNING Wert";
     for (int attempt = 0; attempt < 5; ++attempt) {
-        auto rs = db.Select(draw, {AsInteger(counter), AsInteger(NowSeconds()), allg, "LastUniqueID"});
+        auto rs = db.Select(
+            draw, {AsInteger(counter), AsInteger(NowSeconds()), static_cast<long long>(count), allg, "LastUniqueID"});
         double drawn = 0;
         for (; rs && !rs->AtEnd(); rs->MoveNext())
             drawn = std::max(drawn, LeadingNumber(rs->StringValue("Wert")));
         if (drawn > 0 && db.Commit()) {
             counter = drawn;
-            return FormatUniqueID(drawn);
+            return drawn - static_cast<double>(count - 1);
         }
         db.Rollback();
         // No counter row, or several that a single raise cannot move past each other: make it one row

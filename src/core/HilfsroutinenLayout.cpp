@@ -107,9 +107,15 @@ bool LayoutBildSpeichern(RecordSet& rs, const platform::Picture* bild) {
 
 std::optional<platform::Picture> LayoutBildLaden(const RecordSet& rs) {
     Connection* db = GlobaleDaten::Datenbank;
-    if (!db || rs.AtEnd())
+    if (!db)
         return std::nullopt;
-    if (GlobaleDaten::DatenbankTyp != kPostgreSQL) {
+    return LayoutBildLaden(*db, GlobaleDaten::DatenbankTyp, rs);
+}
+
+std::optional<platform::Picture> LayoutBildLaden(Connection& db, std::int64_t typ, const RecordSet& rs) {
+    if (rs.AtEnd())
+        return std::nullopt;
+    if (typ != kPostgreSQL) {
         for (const char* spalte : kSpalten)
             if (auto bild = Bild(rs.BlobValue(spalte)))
                 return bild;
@@ -117,21 +123,21 @@ std::optional<platform::Picture> LayoutBildLaden(const RecordSet& rs) {
     }
     // Large objects are read in a transaction; one opened only for reading is ended again here, one of
     // the caller's is left as it was.
-    const bool offen = db->InTransaction();
+    const bool offen = db.InTransaction();
     std::optional<platform::Picture> bild;
     for (const char* spalte : kSpalten) {
         const std::int64_t oid = rs.Int64Value(spalte);
-        if (!ObjektDa(*db, oid))
+        if (!ObjektDa(db, oid))
             continue;
-        const auto daten = db->LargeObjectRead(oid);
+        const auto daten = db.LargeObjectRead(oid);
         if (daten && !daten->empty())
             bild = Bild(*daten);
         if (bild)
             break;
     }
     // Inside a user action the transaction is the action's: ending it here would doom the action.
-    if (!offen && db->InTransaction() && db->ScopeDepth() == 0)
-        db->Rollback();
+    if (!offen && db.InTransaction() && db.ScopeDepth() == 0)
+        db.Rollback();
     return bild;
 }
 
