@@ -319,6 +319,88 @@ void ForEachSourceRow(Context& ctx, const std::string& table, const std::string&
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Large tables into a local file
+
+namespace {
+
+// From this many rows on, and when they are at least a quarter of what the table holds already, a
+// local target builds the table's indices afresh after the rows are in instead of updating each of them
+// row by row: sorting once is many times faster than a journal's two dozen tree searches per row.
+constexpr std::int64_t kBulkRows = 20000;
+
+// Drops the table's indices in the copy's transaction and creates them again from their own
+// definitions; a rollback brings them back as they were. The indices that the slices of the source are
+// read through stay, in case source and target are one file.
+class RebuiltIndices {
+public:
+    RebuiltIndices(Connection& db, const std::string& table, std::int64_t rows) : db_(db) {
+        if (db.kind() != DBKind::SQLite || rows < kBulkRows)
+            return;
+        auto count = db.Select("SELECT COUNT(*) FROM " + table);
+        if (!count || count->AtEnd() || rows * 4 < count->Field(0).AsInt64())
+            return;
+        auto rs = db.Select("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS "
+                            "NOT NULL",
+                            {table});
+        if (!rs)
+            Fail(db, "The indices of " + table + " could not be read");
+        std::vector<std::pair<std::string, std::string>> indices;
+        for (; !rs->AtEnd(); rs->MoveNext())
+            indices.emplace_back(rs->Field(0).AsText(), rs->Field(1).AsText());
+        for (const auto& [name, sql] : indices) {
+            if (ServesSlices(name))
+                continue;
+            // The name comes from the database's own catalogue.
+            if (!db.Execute("DROP INDEX \"" + name + "\""))
+                Fail(db, "The index " + name + " could not be dropped");
+            creates_.push_back(sql);
+        }
+    }
+    // Creates the indices again; the table's rows must all be written.
+    void Restore() {
+        if (creates_.empty())
+            return;
+        // SQLite sorts the keys of a new index in runs the size of its page cache, and sorts runs on
+        // helper threads: small runs in parallel are several times faster than one large run.
+        const std::int64_t cache = Pragma("cache_size");
+        const std::int64_t threads = Pragma("threads");
+        db_.Execute("PRAGMA cache_size = -1024");
+        db_.Execute("PRAGMA threads = 8");
+        bool ok = true;
+        for (const auto& sql : creates_)
+            if (ok && !db_.Execute(sql))
+                ok = false;
+        const std::string message = db_.ErrorMessage();
+        db_.Execute("PRAGMA cache_size = " + std::to_string(cache));
+        db_.Execute("PRAGMA threads = " + std::to_string(threads));
+        creates_.clear();
+        if (!ok)
+            throw CopyError("An index could not be created again: " + message);
+    }
+
+private:
+    std::int64_t Pragma(const char* name) {
+        auto rs = db_.Select(std::string("PRAGMA ") + name);
+        return rs && !rs->AtEnd() ? rs->Field(0).AsInt64() : 0;
+    }
+
+    bool ServesSlices(const std::string& index) {
+        auto cols = db_.Select("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {index});
+        std::vector<std::string> names;
+        for (; cols && !cols->AtEnd(); cols->MoveNext())
+            names.push_back(cols->Field(0).AsText());
+        const bool id = !names.empty() && SameName(names[0], "ID");
+        const bool clientID = names.size() >= 2 && SameName(names[0], "Mandant") && SameName(names[1], "ID");
+        return id || clientID;
+    }
+
+    Connection& db_;
+    std::vector<std::string> creates_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
 // The row copy
 
 std::int64_t CopyRows(Context& ctx, const Table& spec, const RowCopyOptions& options) {
@@ -329,11 +411,17 @@ std::int64_t CopyRows(Context& ctx, const Table& spec, const RowCopyOptions& opt
         where = std::string(spec.parentColumn) + " = ?";
         param = Value(options.parent->sourceID);
     }
+    std::optional<RebuiltIndices> indices;
     if (options.reserve) {
         const auto ids = std::count_if(spec.columns.begin(), spec.columns.end(), [](const Column& c) {
             return c.rule == Rule::NewID || c.rule == Rule::NewHeaderID;
         });
-        ctx.Reserve(table, ctx.CountSource(table, where, param) * ids);
+        const std::int64_t rows = ctx.CountSource(table, where, param);
+        ctx.Reserve(table, rows * ids);
+        if (!options.after && !options.parent) {
+            ctx.Flush(table);
+            indices.emplace(ctx.target, table, rows);
+        }
     }
 
     std::int64_t copied = 0;
@@ -397,6 +485,10 @@ std::int64_t CopyRows(Context& ctx, const Table& spec, const RowCopyOptions& opt
         ++copied;
         ProgressDisplay::Step();
     });
+    if (indices) {
+        ctx.Flush(table);
+        indices->Restore();
+    }
     return copied;
 }
 

@@ -283,32 +283,6 @@ bool Runs(Gate gate, bool mitBewegungsdaten, bool mitVoreinstellungen, bool mitB
 
 namespace MandantVerwalten {
 
-namespace {
-
-// A local target gets a larger page cache for the run: the journal's many indices are then updated
-// in memory instead of page by page from the file. The setting is the connection's and goes back.
-class CacheFuerKopie {
-public:
-    explicit CacheFuerKopie(Connection& db) : db_(db) {
-        if (db.kind() != Kind::SQLite)
-            return;
-        if (auto rs = db.Select("PRAGMA cache_size"); rs && !rs->AtEnd()) {
-            alt_ = rs->Field(0).AsInt64();
-            db.Execute("PRAGMA cache_size = -65536");
-        }
-    }
-    ~CacheFuerKopie() {
-        if (alt_)
-            db_.Execute("PRAGMA cache_size = " + std::to_string(*alt_));
-    }
-
-private:
-    Connection& db_;
-    std::optional<std::int64_t> alt_;
-};
-
-} // namespace
-
 bool KopiereMandant(bool mitBewegungsdaten, bool mitVoreinstellungen, bool mitBuchhaltung, Connection& quelle,
                     const std::string& quellMandant, Connection& ziel, const std::string& zielMandant,
                     std::string* fehler) {
@@ -321,7 +295,6 @@ bool KopiereMandant(bool mitBewegungsdaten, bool mitVoreinstellungen, bool mitBu
     // transaction it joins that one, and a failure dooms it.
     TransactionScope scope(ziel);
     try {
-        CacheFuerKopie cache(ziel);
         Context ctx(quelle, quellMandant, ziel, zielMandant);
         for (const auto& step : ClientCopy::Steps()) {
             if (!ClientCopy::Runs(step.gate, mitBewegungsdaten, mitVoreinstellungen, mitBuchhaltung))

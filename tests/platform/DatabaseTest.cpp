@@ -180,6 +180,31 @@ TEST_P(ConnectionTest, OutsideTransactionRefusedWhileWorkIsOpen) {
     EXPECT_TRUE(db().ExecuteOutsideTransaction("VACUUM")) << db().ErrorMessage();
 }
 
+// A statement run again is bound anew instead of parsed anew; it must still follow the schema as it
+// is now, and a kept statement must never hold a lock or keep a VACUUM from running.
+TEST_P(ConnectionTest, ARepeatedStatementFollowsSchemaChanges) {
+    ASSERT_TRUE(db().Execute("CREATE TABLE Wiederholt (A INTEGER)"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(db().Execute("INSERT INTO Wiederholt (A) VALUES (?)", {i}));
+    auto rs = db().Select("SELECT * FROM Wiederholt ORDER BY A");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), 3);
+    ASSERT_TRUE(db().Execute("DROP TABLE Wiederholt"));
+    ASSERT_TRUE(db().Execute("CREATE TABLE Wiederholt (A INTEGER, B VARCHAR(10))"));
+    ASSERT_TRUE(db().Execute("INSERT INTO Wiederholt (A, B) VALUES (?, ?)", {7, "x"}));
+    rs = db().Select("SELECT * FROM Wiederholt ORDER BY A");
+    ASSERT_TRUE(rs && !rs->AtEnd());
+    EXPECT_EQ(rs->FieldCount(), 2);
+    EXPECT_EQ(rs->StringValue("B"), "x");
+    ASSERT_TRUE(db().Commit());
+    EXPECT_TRUE(db().ExecuteOutsideTransaction("VACUUM")) << db().ErrorMessage();
+    // A second connection can write: nothing kept holds the file.
+    auto other = tdb().OpenAnother();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->Execute("INSERT INTO Wiederholt (A) VALUES (?)", {8})) << other->ErrorMessage();
+    EXPECT_TRUE(other->Commit());
+}
+
 INSTANTIATE_BACKENDS(ConnectionTest);
 
 TEST(SQLiteConnection, SecondWriterGetsLockedCode) {

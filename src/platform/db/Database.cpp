@@ -341,7 +341,34 @@ bool RecordSet::Update() {
 
 struct Connection::SQLiteState {
     sqlite3* db = nullptr;
+    // Statements run before, by their text, the most recent last: a statement run again (an insert
+    // repeated for thousands of rows) is bound anew instead of parsed anew. They are kept reset, so
+    // they hold no lock and never keep a schema change or VACUUM from running.
+    std::vector<std::pair<std::string, sqlite3_stmt*>> prepared;
+    static constexpr std::size_t kPrepared = 32;
+
+    sqlite3_stmt* Take(const std::string& sql) {
+        for (auto it = prepared.rbegin(); it != prepared.rend(); ++it) {
+            if (it->first == sql) {
+                sqlite3_stmt* st = it->second;
+                prepared.erase(std::next(it).base());
+                return st;
+            }
+        }
+        return nullptr;
+    }
+    void Keep(const std::string& sql, sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (prepared.size() >= kPrepared) {
+            sqlite3_finalize(prepared.front().second);
+            prepared.erase(prepared.begin());
+        }
+        prepared.emplace_back(sql, st);
+    }
     ~SQLiteState() {
+        for (auto& entry : prepared)
+            sqlite3_finalize(entry.second);
         if (db)
             sqlite3_close_v2(db);
     }
@@ -539,15 +566,29 @@ bool Connection::SQLiteRun(const std::string& sql, const Params& params, RecordS
     if (isWrite && !BeginIfNeeded())
         return false;
     const char* tail = nullptr;
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, &tail);
-    if (rc != SQLITE_OK) {
-        SetError(sqlite3_errcode(db), sqlite3_errmsg(db));
-        return false;
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = sqlite_->Take(sql);
+    if (st == nullptr) {
+        rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, &tail);
+        if (rc != SQLITE_OK) {
+            SetError(sqlite3_errcode(db), sqlite3_errmsg(db));
+            return false;
+        }
     }
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
     if (st == nullptr)
         return true; // empty statement
+    // Only a text that is one whole statement is kept for the next run.
+    const bool keep = tail == nullptr || std::all_of(tail, sql.c_str() + sql.size(), [](char c) {
+                          return std::isspace(static_cast<unsigned char>(c)) != 0;
+                      });
+    SQLiteState* state = sqlite_.get();
+    auto release = [state, keep, &sql](sqlite3_stmt* s) {
+        if (keep)
+            state->Keep(sql, s);
+        else
+            sqlite3_finalize(s);
+    };
+    std::unique_ptr<sqlite3_stmt, decltype(release)> guard(st, release);
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(st)) {
         SetError(SQLITE_RANGE, "The statement expects " + std::to_string(sqlite3_bind_parameter_count(st)) +
                                    " parameters but was given " + std::to_string(params.size()) + ".");
@@ -579,6 +620,9 @@ bool Connection::SQLiteRun(const std::string& sql, const Params& params, RecordS
             return false;
         }
     }
+    // The columns are read after the first step: a kept statement whose tables changed since is prepared
+    // again by that step, with the columns the tables have now.
+    rc = sqlite3_step(st);
     const int cols = sqlite3_column_count(st);
     if (into) {
         into->names_.clear();
@@ -589,7 +633,7 @@ bool Connection::SQLiteRun(const std::string& sql, const Params& params, RecordS
             into->index_.emplace(Lower(into->names_.back()), c);
         }
     }
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!into)
             continue;
         std::vector<Value> row;
