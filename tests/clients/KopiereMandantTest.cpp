@@ -13,10 +13,10 @@
 #include "clients/ClientCopy.h"
 #include "clients/MandantVerwalten.h"
 #include "core/DBSchema.h"
-#include "core/MandantDaten.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "core/MandantDaten.h"
 #include "platform/Picture.h"
 #include "support/SchemaDatabase.h"
 
@@ -590,9 +590,10 @@ TEST_P(ClientCopy, CopiesEveryTableWithNewIdentifiersAndRelinkedReferences) {
     EXPECT_EQ(felder, (std::vector<std::string>{"Dup=x", "Farbe=0"}));
 }
 
-TEST_P(ClientCopy, ASameDatabaseCopyLeavesServiceIdentifiersOnTheSourceClientsRows) {
-    if (!GetParam().sameDatabase)
-        GTEST_SKIP() << "only within one database";
+// Copies between two clients of one database.
+class ClientCopyWithin : public ClientCopy {};
+
+TEST_P(ClientCopyWithin, ServiceIdentifiersAndOpenItemLinksStillNameTheSourceClientsRows) {
     FillSource(source(), false);
     ASSERT_TRUE(source().Commit());
     ASSERT_TRUE(MandantVerwalten::KopiereMandant(true, false, true, source(), kQuelle, target(), kZiel));
@@ -729,5 +730,6 @@ const Pairing kPairings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClientCopy, ::testing::ValuesIn(kPairings), PairingName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClientCopyWithin, ::testing::Values(kPairings[4], kPairings[5]), PairingName);
 
 } // namespace
