@@ -1,6 +1,6 @@
 // The client copy: the driver's 34 steps and the table copies it runs, on the row copy of ClientCopy.
 
-#include <chrono>
+#include <stdexcept>
 
 #include "clients/ClientCopy.h"
 #include "clients/MandantVerwalten.h"
