@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/FensterRegister.h"
 #include "app/Status.h"
 #include "app/menu/HauptMenue.h"
 #include "app/menu/Menue.h"
@@ -34,6 +35,7 @@ App::App(AppDienste dienste) : dienste_(std::move(dienste)) {
     // The bar exists before the open event, and the handlers are registered under the items' names.
     SetMenuBar(HauptMenue::Instance());
     RegistriereBefehle();
+    FensterRegister::Registriere();
     Debug::SetMessageHook([](const std::string& message) { platform::gui::MsgBox(message); });
     Debug::SetQuitHook([] {
         if (auto* app = platform::gui::Application::Instance())

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/FensterRegister.h"
 #include "app/Status.h"
 #include "app/menu/Menue.h"
 #include "platform/Version.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     {
         App app;
         code = app.Run();
+        FensterRegister::GibFrei();
         Status::Release();
     }
     return code;

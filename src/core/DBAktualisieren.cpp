@@ -304,6 +304,19 @@ bool AktualisiereDB11(Connection& db, Kind kind) {
     return !s.fehler;
 }
 
+// --- Step 12, our own ---
+
+bool AktualisiereDB12(Connection& db, Kind kind) {
+    // A chart of accounts or a tax key is only deleted when nothing refers to it; these indices let the
+    // statement positions and allocation keys answer that without being read whole.
+    Schritt s{db, kind};
+    for (const auto& t : DBSchema::TablesAt(DBSchema::kSchemaVersion))
+        for (const auto& i : t.indices)
+            if (i.since == 13)
+                s.IndexAnlegen(t.name, i.name, true);
+    return !s.fehler;
+}
+
 // --- Driver ---
 
 bool AktualisiereDB(Connection& db, Kind kind) {
@@ -323,6 +336,7 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         [&] { return AktualisiereDB09(db, kind) && InitialisiereDB09(db, kind); },
         [&] { return AktualisiereDB10(db, kind); },
         [&] { return AktualisiereDB11(db, kind); },
+        [&] { return AktualisiereDB12(db, kind); },
     };
     const std::int64_t stored = Hilfsroutinen::GetDBSchema(db);
     bool ok = true;

@@ -61,6 +61,8 @@ bool InitialisiereDB09(Connection& db, Kind kind);
 bool AktualisiereDB10(Connection& db, Kind kind);
 // Step 11: open-item amounts in 64 bits on a PostgreSQL server.
 bool AktualisiereDB11(Connection& db, Kind kind);
+// Step 12: indices of the usage checks of accounts and tax keys.
+bool AktualisiereDB12(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

@@ -68,6 +68,20 @@ RecordSetPtr SelectScoped(std::string_view table, std::string_view where, platfo
     return db.Select(sql, params);
 }
 
+std::optional<bool> ExistsScoped(std::string_view table, std::string_view where, platform::db::Params params) {
+    platform::db::Connection& db = Db();
+    std::string sql = "SELECT EXISTS (SELECT 1 FROM ";
+    sql += table;
+    sql += ScopedCondition(where);
+    sql += ") AS Vorhanden";
+    params = WithClient(std::move(params));
+    Observe(sql, params);
+    auto rs = db.Select(sql, params);
+    if (!rs || rs->AtEnd())
+        return std::nullopt;
+    return rs->Field(0).AsBool();
+}
+
 void DeleteScoped(std::string_view table, std::string_view where, platform::db::Params params) {
     platform::db::Connection& db = Db();
     std::string sql = "DELETE FROM ";

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ platform::db::Connection& Db();
 std::unique_ptr<platform::db::RecordSet> SelectScoped(std::string_view table, std::string_view where,
                                                       platform::db::Params params, std::string_view order = {},
                                                       std::string_view columns = "*");
+
+// SELECT EXISTS (SELECT 1 FROM <table> WHERE Mandant = ? [AND <where>]): whether the current client has
+// such a row, answered from an index where one fits, without reading rows. Nothing when the statement
+// failed, so that a caller can never take a failure for "no such row".
+std::optional<bool> ExistsScoped(std::string_view table, std::string_view where, platform::db::Params params);
 
 // DELETE FROM <table> WHERE Mandant = ? [AND <where>], then the error check on the global connection.
 void DeleteScoped(std::string_view table, std::string_view where, platform::db::Params params);

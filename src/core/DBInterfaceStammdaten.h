@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,40 @@ bool DBAvailKontenKstSt(std::int64_t kostenstelle);
 std::unique_ptr<platform::db::RecordSet> DBSelKontenAuswerteArt(std::int64_t auswerteArt);
 std::unique_ptr<platform::db::RecordSet> DBSelKontenArt(std::int64_t kontenArt, std::int64_t auswerteArt);
 std::unique_ptr<platform::db::RecordSet> DBSelKontenKtoBereich(std::int64_t vonKonto, std::int64_t bisKonto);
+
+// Whether an account or a tax key is referred to. Each question is one EXISTS over the current client's
+// rows, answered through the index of the referring column, so no row is read however large the table.
+// Nothing when the query failed: a failed question never counts as "not used" or "absent".
+enum class KontoReferenz {
+    BuchungenSoll,                // a booking's debit account (any year, reversed rows included)
+    BuchungenHaben,               // a booking's credit account
+    DaBuNettoHaben,               // a recurring booking's net credit account held as a ledger account
+    DaBuNettoSoll,                //   ... net debit account
+    DaBuSteuerHaben,              //   ... tax credit account
+    DaBuSteuerSoll,               //   ... tax debit account
+    SollStellNettoDebitor,        // a debit position's net debtor account
+    SollStellNettoErloes,         //   ... net revenue account
+    SollStellSteuerDebitor,       //   ... tax debtor account
+    SollStellSteuerErloes,        //   ... tax revenue account
+    PersKtoSachKto,               // a personal account's collective ledger account
+    SteuerKonto,                  // a tax key's tax account
+    VerteilSchluesselBruttoKonto, // an allocation-key row's gross account
+    VerteilSchluesselNettoKonto,  //   ... net account
+    AbrechPosKonto,               // a statement position's account
+};
+std::optional<bool> DBReferenziertKonto(KontoReferenz referenz, std::int64_t konto);
+enum class SteuerReferenz {
+    KontenSteuer,                 // an account's proposed tax key
+    DaBuSteuer,                   // a recurring booking's tax key
+    SollStellSteuer,              // a debit position's tax key
+    AbrechPosSteuerSchluessel,    // a statement position's tax key
+    VerteilSchluesselNettoStSchl, // an allocation-key row's net tax key
+};
+std::optional<bool> DBReferenziertSteuer(SteuerReferenz referenz, const std::string& schluessel);
+// Exact existence, as the saves check numbers and keys again inside their transaction.
+std::optional<bool> DBExistsKontenKonto(std::int64_t konto);
+std::optional<bool> DBExistsSteuerSchluessel(const std::string& schluessel);
+std::optional<bool> DBExistsKostStell(std::int64_t kostenstelle);
 
 // Tax keys (SteuerSchluessel).
 std::unique_ptr<platform::db::RecordSet> DBSelSteuer();

@@ -17,8 +17,9 @@ namespace DBSchema {
 // The schema number of a database this program creates and to which it upgrades an older one. Ten is
 // the number of the last upgrade step inherited from earlier releases; step 10, our own, adds the
 // covering indices of the balance sums and so raises the number to 11; step 11 widens the amounts of
-// the open items on PostgreSQL (12).
-constexpr int kSchemaVersion = 12;
+// the open items on PostgreSQL (12); step 12 adds the indices through which the usage checks of
+// accounts and tax keys ask statement positions and allocation keys (13).
+constexpr int kSchemaVersion = 13;
 
 // Declared column types as the creation statements name them.
 enum class ColumnType { VarChar, Integer, SmallInt, Int64, Double, Boolean, Date, Blob };

@@ -71,6 +71,13 @@ void SpeichereFensterInfo(gui::Window& window, const std::string& fensterName) {
         Menue().remove(window.Title());
 }
 
+void VergissFenster(const std::string& fensterName, const std::string& titel) {
+    if (auto& vorEin = GlobaleDaten::VorEin)
+        vorEin->ResetOffen(fensterName);
+    if (Menue().remove)
+        Menue().remove(titel);
+}
+
 bool IsInScreen(std::int64_t left, std::int64_t top, const std::vector<gui::Rect>& available) {
     return std::any_of(available.begin(), available.end(), [&](const gui::Rect& a) {
         return left >= a.left && left < static_cast<std::int64_t>(a.left) + a.width && top >= a.top &&

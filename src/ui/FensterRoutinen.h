@@ -30,6 +30,9 @@ void LadeDialogInfo(platform::gui::Window& window, const std::string& fensterNam
 // window; removes the Window-menu entry in any case.
 void SpeichereFensterInfo(platform::gui::Window& window, const std::string& fensterName);
 
+// Lets go of a window name without closing the window: its open flag is cleared and the Window-menu
+// entry of the title removed, as when a dialog is re-targeted to another mode.
+void VergissFenster(const std::string& fensterName, const std::string& titel);
 // Whether the top-left corner lies in the usable area of a screen; width and height are not used.
 bool IsInScreen(std::int64_t& left, std::int64_t& top, std::int64_t& width, std::int64_t& height);
 bool IsInScreen(std::int64_t left, std::int64_t top, const std::vector<platform::gui::Rect>& available);

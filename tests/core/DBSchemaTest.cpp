@@ -130,7 +130,11 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
         EXPECT_EQ(it->second, want) << name;
     }
     EXPECT_EQ(testsupport::CatalogTables(db()).size(), 47u);
-    EXPECT_EQ(idx.size(), 243u + 7u); // the inherited indices and our covering ones
+    // The inherited indices, our covering ones, and those of the usage checks of accounts and tax keys.
+    EXPECT_EQ(idx.size(), 243u + 7u + 5u);
+    for (const char* name : {"abrechpositionenmki", "abrechpositionenmsi", "verteilschluesselmbi",
+                             "verteilschluesselmni", "verteilschluesselmnsi"})
+        EXPECT_TRUE(idx.count(name)) << name;
 }
 
 TEST_P(DBSchemaCreation, WritesTheFirstRowsOfVoreinstellung) {

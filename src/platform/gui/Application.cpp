@@ -169,6 +169,19 @@ void Application::CallLater(std::function<void()> function, unsigned delayMs) {
         Glib::signal_timeout().connect(call, delayMs);
 }
 
+void Application::Post(std::function<void()> function) {
+    // g_idle_add_full may be called from any thread; the slot machinery of signal_idle may not.
+    auto* f = new std::function<void()>(std::move(function));
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+            auto* fn = static_cast<std::function<void()>*>(data);
+            detail::Guard([&] { (*fn)(); });
+            return G_SOURCE_REMOVE;
+        },
+        f, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
 void Application::SetMenuBar(std::shared_ptr<MenuItem> bar) {
     impl_->menuBar = std::move(bar);
 }

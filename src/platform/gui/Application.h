@@ -42,6 +42,9 @@ public:
     static bool DoEventsUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
     // Runs the function once from the event loop, after the pending events.
     static void CallLater(std::function<void()> function, unsigned delayMs = 0);
+    // Runs the function on the thread of the event loop, from any thread (a worker hands its result to
+    // the windows this way).
+    static void Post(std::function<void()> function);
 
     // The shared menu bar and the application's menu handlers (letter case of names ignored).
     void SetMenuBar(std::shared_ptr<MenuItem> bar);

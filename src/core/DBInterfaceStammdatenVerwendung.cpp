@@ -1,0 +1,87 @@
+// Usage of accounts and tax keys, and the exact existence tests the saves repeat inside their transaction.
+
+#include "core/DBInterface.h"
+#include "core/DBInterfaceQuery.h"
+#include "core/DBInterfaceStammdaten.h"
+
+namespace DBInterface {
+
+using detail::ExistsScoped;
+
+namespace {
+
+// A recurring booking holds a personal or a ledger account in each of its four account columns; only
+// the ledger kind refers to the chart of accounts. A row without the flag counts as ledger, as the
+// booking run reads it. Every row is asked, not only the first one that carries the number.
+std::optional<bool> LedgerColumn(const char* spalte, const char* pers, std::int64_t konto) {
+    const std::string where = std::string(spalte) + " = ? AND (" + pers + " IS NULL OR " + pers + " = ?)";
+    return ExistsScoped("DauerBuchungen", where, {konto, false});
+}
+
+} // namespace
+
+std::optional<bool> DBReferenziertKonto(KontoReferenz referenz, std::int64_t konto) {
+    switch (referenz) {
+    case KontoReferenz::BuchungenSoll:
+        return ExistsScoped("Buchungen", "Soll = ?", {konto});
+    case KontoReferenz::BuchungenHaben:
+        return ExistsScoped("Buchungen", "Haben = ?", {konto});
+    case KontoReferenz::DaBuNettoHaben:
+        return LedgerColumn("NettoHaben", "NettoHabenPers", konto);
+    case KontoReferenz::DaBuNettoSoll:
+        return LedgerColumn("NettoSoll", "NettoSollPers", konto);
+    case KontoReferenz::DaBuSteuerHaben:
+        return LedgerColumn("SteuerHaben", "SteuerHabenPers", konto);
+    case KontoReferenz::DaBuSteuerSoll:
+        return LedgerColumn("SteuerSoll", "SteuerSollPers", konto);
+    case KontoReferenz::SollStellNettoDebitor:
+        return ExistsScoped("SollStellungen", "NettoDebitor = ?", {konto});
+    case KontoReferenz::SollStellNettoErloes:
+        return ExistsScoped("SollStellungen", "NettoErloes = ?", {konto});
+    case KontoReferenz::SollStellSteuerDebitor:
+        return ExistsScoped("SollStellungen", "SteuerDebitor = ?", {konto});
+    case KontoReferenz::SollStellSteuerErloes:
+        return ExistsScoped("SollStellungen", "SteuerErloes = ?", {konto});
+    case KontoReferenz::PersKtoSachKto:
+        return ExistsScoped("Personenkonten", "SachKonto = ?", {konto});
+    case KontoReferenz::SteuerKonto:
+        return ExistsScoped("SteuerSchluessel", "Konto = ?", {konto});
+    case KontoReferenz::VerteilSchluesselBruttoKonto:
+        return ExistsScoped("VerteilSchluessel", "BruttoKonto = ?", {konto});
+    case KontoReferenz::VerteilSchluesselNettoKonto:
+        return ExistsScoped("VerteilSchluessel", "NettoKonto = ?", {konto});
+    case KontoReferenz::AbrechPosKonto:
+        return ExistsScoped("AbrechPositionen", "Konto = ?", {konto});
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> DBReferenziertSteuer(SteuerReferenz referenz, const std::string& schluessel) {
+    switch (referenz) {
+    case SteuerReferenz::KontenSteuer:
+        return ExistsScoped("Konten", "Steuervorschlag = ?", {schluessel});
+    case SteuerReferenz::DaBuSteuer:
+        return ExistsScoped("DauerBuchungen", "Steuerschluessel = ?", {schluessel});
+    case SteuerReferenz::SollStellSteuer:
+        return ExistsScoped("SollStellungen", "Steuerschluessel = ?", {schluessel});
+    case SteuerReferenz::AbrechPosSteuerSchluessel:
+        return ExistsScoped("AbrechPositionen", "SteuerSchluessel = ?", {schluessel});
+    case SteuerReferenz::VerteilSchluesselNettoStSchl:
+        return ExistsScoped("VerteilSchluessel", "NettoSteuerSchluessel = ?", {schluessel});
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> DBExistsKontenKonto(std::int64_t konto) {
+    return ExistsScoped("Konten", "Konto = ?", {konto});
+}
+
+std::optional<bool> DBExistsSteuerSchluessel(const std::string& schluessel) {
+    return ExistsScoped("SteuerSchluessel", "Schluessel = ?", {schluessel});
+}
+
+std::optional<bool> DBExistsKostStell(std::int64_t kostenstelle) {
+    return ExistsScoped("Kostenstellen", "Kostenstelle = ?", {kostenstelle});
+}
+
+} // namespace DBInterface

@@ -1,0 +1,644 @@
+#include "ledger/KontoBearbeiten.h"
+
+#include "core/Debug.h"
+#include "core/Environment.h"
+#include "core/GlobaleDaten.h"
+#include "core/PopMenues.h"
+#include "core/Resourcen.h"
+#include "core/StringUtils.h"
+#include "core/Voreinstellungen.h"
+#include "ledger/StammdatenSpeichern.h"
+#include "ledger/StammdatenSuche.h"
+#include "platform/Utf8.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/BevelButton.h"
+#include "platform/gui/CheckBox.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/PushButton.h"
+#include "platform/gui/TextField.h"
+#include "ui/DialogHilfsroutinenFelder.h"
+#include "ui/FensterRoutinen.h"
+#include "ui/helpers/CMRoutinen.h"
+#include "ui/helpers/DialogHilfsroutinen.h"
+
+namespace gui = platform::gui;
+
+namespace {
+
+std::unique_ptr<KontoBearbeiten>& Einzige() {
+    static std::unique_ptr<KontoBearbeiten> dialog;
+    return dialog;
+}
+
+constexpr const char* kEinfuegen = "KontoEinfuegen";
+constexpr const char* kAendern = "KontoAendern";
+
+// Sets a field's text with the field reactions held back, as the dialog's own fillings do.
+struct Still {
+    explicit Still(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
+    ~Still() { flag_ = vorher_; }
+    bool& flag_;
+    bool vorher_;
+};
+
+std::string Gross(const std::string& s) {
+    std::string r;
+    for (const auto& c : platform::Utf8::Characters(s))
+        r += c.size() == 1 ? std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c[0])))) : c;
+    return r;
+}
+
+void Melde(const std::string& text) {
+    gui::MsgBox(StringUtils::ErsetzeText(text));
+}
+
+} // namespace
+
+KontoBearbeiten& KontoBearbeiten::Instance() {
+    auto& d = Einzige();
+    // A closed dialog is not reused: the next opening starts from a fresh form.
+    if (d && !d->IsOpen() && !d->Visible() && d->offenerName_.empty())
+        d.reset();
+    if (!d)
+        d = std::make_unique<KontoBearbeiten>();
+    return *d;
+}
+
+bool KontoBearbeiten::Exists() {
+    return Einzige() != nullptr;
+}
+
+bool KontoBearbeiten::Offen() {
+    return Einzige() && !Einzige()->offenerName_.empty();
+}
+
+void KontoBearbeiten::Release() {
+    Einzige().reset();
+}
+
+KontoBearbeiten::KontoBearbeiten() : gui::Window(gui::Window::Kind::Document, 468, 220) {
+    CreateControls();
+    Eroeffne();
+}
+
+KontoBearbeiten::~KontoBearbeiten() = default;
+
+void KontoBearbeiten::CreateControls() {
+    TextAenderung = true;
+    SetTitle(ResFensterTitel());
+    SetResizable(false);
+    SetMenuBar(gui::Application::Instance() ? gui::Application::Instance()->MenuBar() : nullptr);
+
+    ktoNrText_ = &Add<gui::Label>("KtoNrText", {20, 20, 82, 20});
+    ktoNrText_->SetText(Resourcen::ResKontonummerDP());
+    ktoNr_ = &Add<gui::TextField>("KtoNr", {107, 19, 45, 22});
+    ktoNr_->SetMaximumLength(4);
+    ktoNr_->SetHelpTag(HlpKontonummer());
+    automatik_ = &Add<gui::CheckBox>("Automatik", {200, 20, 248, 20});
+    automatik_->SetCaption(ResAutomatikkonto());
+
+    ktoArtText_ = &Add<gui::Label>("KtoArtText", {20, 52, 82, 20});
+    ktoArtText_->SetText(ResKontenartDP());
+    ktoArt_ = &Add<gui::TextField>("KtoArt", {107, 51, 25, 22});
+    ktoArt_->SetMaximumLength(1);
+    ktoArt_->SetHelpTag(HlpKontenart());
+    ktoArtPop_ = &Add<gui::BevelButton>("KtoArtPop", {135, 52, 20, 20});
+    ausWertArtText_ = &Add<gui::Label>("AusWertArtText", {200, 52, 100, 20});
+    ausWertArtText_->SetText(ResAuswerteartDP());
+    ausWertArt_ = &Add<gui::TextField>("AusWertArt", {305, 51, 25, 22});
+    ausWertArt_->SetMaximumLength(1);
+    ausWertArt_->SetHelpTag(HlpAuswerteart());
+    ausWertArtPop_ = &Add<gui::BevelButton>("AusWertArtPop", {333, 52, 20, 20});
+
+    steuerSchText_ = &Add<gui::Label>("SteuerSchText", {20, 84, 82, 20});
+    steuerSchText_->SetText(Resourcen::ResSteuerschluesselDP());
+    steuerSchl_ = &Add<gui::TextField>("SteuerSchl", {107, 83, 45, 22});
+    steuerSchl_->SetMaximumLength(4);
+    steuerSchl_->SetHelpTag(HlpSteuerschluessel());
+    steuerSchlPop_ = &Add<gui::BevelButton>("SteuerSchlPop", {155, 84, 20, 20});
+    steuerSchlAus_ = &Add<gui::Label>("SteuerSchlAus", {180, 84, 268, 20});
+
+    kostStellText_ = &Add<gui::Label>("KostStellText", {20, 116, 82, 20});
+    kostStellText_->SetText(Resourcen::ResKostenstelleDP());
+    kostStell_ = &Add<gui::TextField>("KostStell", {107, 115, 33, 22});
+    kostStell_->SetHelpTag(HlpKostenstelle());
+    kostStellPop_ = &Add<gui::BevelButton>("KostStellPop", {145, 116, 20, 20});
+    kostStellAus_ = &Add<gui::Label>("KostStellAus", {173, 116, 275, 20});
+
+    textText_ = &Add<gui::Label>("TextText", {20, 148, 82, 20});
+    textText_->SetText(Resourcen::ResTextDP());
+    text_ = &Add<gui::TextField>("Text", {107, 147, 341, 22});
+    text_->SetMaximumLength(250);
+    text_->SetHelpTag(HlpText());
+
+    abbrechen_ = &Add<gui::PushButton>("Abbrechen", {268, 185, 80, 20});
+    abbrechen_->SetCaption(Resourcen::ResAbbrechen());
+    ok_ = &Add<gui::PushButton>("OK", {368, 185, 80, 20});
+    ok_->SetCaption(Resourcen::ResEinfuegen());
+    SetCancelButton(abbrechen_);
+
+    int tab = 0;
+    for (gui::Control* c : std::initializer_list<gui::Control*>{ktoNr_, automatik_, ktoArt_, ausWertArt_, steuerSchl_,
+                                                                kostStell_, text_, abbrechen_, ok_})
+        c->SetTabIndex(tab++);
+    for (gui::Control* c :
+         std::initializer_list<gui::Control*>{ktoArtPop_, ausWertArtPop_, steuerSchlPop_, kostStellPop_})
+        c->SetTabIndex(-1);
+
+    // The kind menus, their first entries chosen; the proposal menus with every entry.
+    PopMenues::ErstelleBevelKontenArten(*ktoArtPop_);
+    ktoArtPop_->SetMenuValue(0);
+    ktoArt_->SetText(ResKtoArtStart());
+    PopMenues::ErstelleBevelKontenAuswerteArten(*ausWertArtPop_);
+    ausWertArtPop_->SetMenuValue(0);
+    ausWertArt_->SetText(ResAusWertArtStart());
+    PopMenues::ErstelleBevelSteuerSchluessel(*steuerSchlPop_, "");
+    PopMenues::ErstelleBevelKostStell(*kostStellPop_, "");
+
+    // The cost-centre field takes the client's digits; its button and label move with its width.
+    DialogHilfsroutinen::SetzeKostStellFeld(*kostStell_);
+    const int versatz = DialogHilfsroutinen::GetKostFeldVersatz();
+    kostStellPop_->SetLeft(kostStellPop_->Left() + versatz);
+    kostStellAus_->SetLeft(kostStellAus_->Left() + versatz);
+    kostStellAus_->SetWidth(kostStellAus_->Width() - versatz);
+
+    auto navigation = [this](const gui::KeyEvent& key) { return Navigation(key); };
+    auto kontext = [](gui::TextField& f) {
+        return [&f](int, int, bool context) {
+            CMRoutinen::CMEditDialog(f, context);
+            return false;
+        };
+    };
+    for (gui::TextField* f : {ktoNr_, ktoArt_, ausWertArt_, steuerSchl_, kostStell_}) {
+        f->OnKeyDown = navigation;
+        f->OnMouseDown = kontext(*f);
+    }
+    text_->OnMouseDown = kontext(*text_);
+
+    ktoNr_->OnGotFocus = [this] {
+        if (!TextAenderung && Aendern)
+            automatik_->SetFocus();
+    };
+    ktoNr_->OnTextChange = [this] {
+        if (TextAenderung)
+            return;
+        KtoNrTesten();
+        DimOK();
+    };
+    ktoArt_->OnGotFocus = [this] {
+        if (!TextAenderung)
+            DialogHilfsroutinen::AllesSelektieren(*ktoArt_);
+    };
+    ktoArt_->OnTextChange = [this] {
+        if (TextAenderung)
+            return;
+        KtoArtTesten();
+        DimOK();
+        DimEingaben();
+        DialogHilfsroutinen::AllesSelektieren(*ktoArt_);
+    };
+    ausWertArt_->OnGotFocus = [this] {
+        if (!TextAenderung)
+            DialogHilfsroutinen::AllesSelektieren(*ausWertArt_);
+    };
+    ausWertArt_->OnTextChange = [this] {
+        if (TextAenderung)
+            return;
+        AusWertArtTesten();
+        DimOK();
+        DimEingaben();
+        DialogHilfsroutinen::AllesSelektieren(*ausWertArt_);
+    };
+    // A press on a kind button puts back the letter of the last valid choice before the menu opens.
+    ktoArtPop_->OnMouseDown = [this](int, int, bool) {
+        if (ktoArtPop_->Enabled() && ktoArtPop_->MenuValue() >= 0) {
+            ktoArt_->SetText(platform::Utf8::Left(ktoArtPop_->RowText(ktoArtPop_->MenuValue()), 1));
+            DialogHilfsroutinen::AllesSelektieren(*ktoArt_);
+        }
+        return false;
+    };
+    ausWertArtPop_->OnMouseDown = [this](int, int, bool) {
+        if (ausWertArtPop_->Enabled() && ausWertArtPop_->MenuValue() >= 0) {
+            ausWertArt_->SetText(platform::Utf8::Left(ausWertArtPop_->RowText(ausWertArtPop_->MenuValue()), 1));
+            DialogHilfsroutinen::AllesSelektieren(*ausWertArt_);
+        }
+        return false;
+    };
+    ktoArtPop_->OnAction = [this] { KindGewaehlt(*ktoArt_, *ktoArtPop_, false); };
+    ausWertArtPop_->OnAction = [this] { KindGewaehlt(*ausWertArt_, *ausWertArtPop_, true); };
+
+    steuerSchl_->OnTextChange = [this] {
+        if (TextAenderung)
+            return;
+        // Keys are typed in capitals.
+        const std::string gross = Gross(steuerSchl_->Text());
+        if (gross != steuerSchl_->Text()) {
+            steuerSchl_->SetText(gross);
+            return; // the change of the text runs this reaction again
+        }
+        SteuerSchlTesten();
+        DimOK();
+        DimEingaben();
+    };
+    steuerSchl_->OnLostFocus = [this] {
+        PopMenues::ErstelleBevelSteuerSchluessel(*steuerSchlPop_, steuerSchl_->Text());
+    };
+    steuerSchlPop_->OnMouseDown = [this](int, int, bool) {
+        PopMenues::ErstelleBevelSteuerSchluessel(*steuerSchlPop_, steuerSchl_->Text());
+        return false;
+    };
+    steuerSchlPop_->OnAction = [this] {
+        const int i = steuerSchlPop_->MenuValue();
+        if (!steuerSchlPop_->Enabled() || i < 0 || TextAenderung)
+            return;
+        const std::string eintrag = steuerSchlPop_->RowText(i);
+        {
+            Still still(TextAenderung);
+            steuerSchl_->SetText(eintrag.substr(0, eintrag.find(' ')));
+        }
+        DialogHilfsroutinen::Text2BevelAus(*steuerSchl_, *steuerSchlPop_, steuerSchlAus_);
+        SteuerSchlTesten();
+        DimOK();
+        DimEingaben();
+        DialogHilfsroutinen::AllesSelektieren(*steuerSchl_);
+    };
+
+    kostStell_->OnTextChange = [this] {
+        if (TextAenderung)
+            return;
+        KostStellTesten();
+        DimOK();
+        DimEingaben();
+    };
+    kostStell_->OnLostFocus = [this] { PopMenues::ErstelleBevelKostStell(*kostStellPop_, kostStell_->Text()); };
+    kostStellPop_->OnMouseDown = [this](int, int, bool) {
+        PopMenues::ErstelleBevelKostStell(*kostStellPop_, kostStell_->Text());
+        return false;
+    };
+    kostStellPop_->OnAction = [this] {
+        const int i = kostStellPop_->MenuValue();
+        if (!kostStellPop_->Enabled() || i < 0 || TextAenderung)
+            return;
+        const std::int64_t n = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetKostStellAnzahl() : 3;
+        {
+            Still still(TextAenderung);
+            kostStell_->SetText(platform::Utf8::Left(kostStellPop_->RowText(i), n));
+        }
+        DialogHilfsroutinen::Text2BevelAus(*kostStell_, *kostStellPop_, kostStellAus_);
+        KostStellTesten();
+        DimOK();
+        DimEingaben();
+        DialogHilfsroutinen::AllesSelektieren(*kostStell_);
+    };
+
+    // OK is the default button only while the text has the focus, so Return elsewhere moves on.
+    text_->OnGotFocus = [this] {
+        if (TextAenderung)
+            return;
+        SetDefaultButton(ok_);
+        ok_->Refresh();
+    };
+    text_->OnLostFocus = [this] {
+        if (TextAenderung)
+            return;
+        SetDefaultButton(nullptr);
+        ok_->SetCaption(ok_->Caption());
+        ok_->Refresh();
+    };
+    text_->OnKeyDown = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPrevious(*this, key); };
+    text_->OnTextChange = [this] {
+        if (!TextAenderung)
+            DimOK();
+    };
+
+    abbrechen_->OnAction = [this] { Abbrechen_Action(); };
+    ok_->OnAction = [this] { OK_Action(); };
+    AddMenuHandler("AblageSchliessen", [this] { return _AblageSchliessen_Action(); });
+}
+
+// The opening step of the form: it runs once per dialog, before any mode is set.
+void KontoBearbeiten::Eroeffne() {
+    DialogHilfsroutinen::DialogPrepare(this, ok_, abbrechen_);
+    KtoNrOK = false;
+    KtoArtOK = true;
+    AuswertArtOK = true;
+    KostStellOK = true;
+    SteuerSchlOk = true;
+    Aendern = false;
+    DialogHilfsroutinen::Text2BevelAus(*steuerSchl_, *steuerSchlPop_, steuerSchlAus_);
+    DialogHilfsroutinen::Text2BevelAus(*kostStell_, *kostStellPop_, kostStellAus_);
+    DimEingaben();
+    DimOK();
+    TextAenderung = false;
+}
+
+bool KontoBearbeiten::Navigation(const gui::KeyEvent& key) {
+    return DialogHilfsroutinen::GoPreviousNext(*this, key);
+}
+
+std::string KontoBearbeiten::FensterName() const {
+    return Aendern ? kAendern : kEinfuegen;
+}
+
+void KontoBearbeiten::Oeffne(const std::string& fensterName) {
+    // A dialog re-targeted to another mode lets go of the earlier mode's open flag and Window-menu entry.
+    if (!offenerName_.empty() && offenerName_ != fensterName)
+        FensterRoutinen::VergissFenster(offenerName_, Title());
+    offenerName_ = fensterName;
+    FensterRoutinen::LadeDialogInfo(*this, fensterName);
+}
+
+void KontoBearbeiten::SetzeEinfuegen() {
+    Oeffne(kEinfuegen);
+    Testen();
+    ktoNr_->SetFocus();
+}
+
+void KontoBearbeiten::SetzeAendern(std::int64_t konto) {
+    TextAenderung = true;
+    const std::string alterTitel = Title();
+    SetTitle(ResFensterTitelAendern());
+    if (!offenerName_.empty() && offenerName_ != kAendern) {
+        FensterRoutinen::VergissFenster(offenerName_, alterTitel);
+        offenerName_.clear();
+    }
+    Oeffne(kAendern);
+    KtoNrOK = true;
+    ktoNr_->SetReadOnly(true);
+    ktoNrText_->SetTextColor(gui::Color{GlobaleDaten::Rot.red, GlobaleDaten::Rot.green, GlobaleDaten::Rot.blue});
+    Aendern = true;
+    ok_->SetCaption(Resourcen::ResAendern());
+    ok_->SetEnabled(true);
+    Fuelle(konto, true);
+    TextAenderung = false;
+    DimEingaben();
+    Testen();
+    if (ktoArt_->Enabled())
+        ktoArt_->SetFocus();
+    else
+        ausWertArt_->SetFocus();
+}
+
+void KontoBearbeiten::SetzeKopieren(std::int64_t konto) {
+    TextAenderung = true;
+    Oeffne(kEinfuegen);
+    Fuelle(konto, false);
+    StartWert = 0;
+    TextAenderung = false;
+    DimEingaben();
+    Testen();
+    ktoNr_->SetFocus();
+}
+
+void KontoBearbeiten::Fuelle(std::int64_t konto, bool mitNummer) {
+    auto rs = DBInterface::DBSelKontenKonto(konto);
+    if (!rs || rs->AtEnd())
+        return;
+    id_ = rs->StringValue("ID");
+    if (mitNummer)
+        ktoNr_->SetText(StringUtils::Konto2Text(rs->Int64Value("Konto")));
+    automatik_->SetValue(rs->BooleanValue("Automatik"));
+    const auto art = rs->Int64Value("KontenArt");
+    if (art >= 1 && art <= ktoArtPop_->RowCount())
+        ktoArtPop_->SetMenuValue(static_cast<int>(art - 1));
+    if (ktoArtPop_->MenuValue() >= 0)
+        ktoArt_->SetText(platform::Utf8::Left(ktoArtPop_->RowText(ktoArtPop_->MenuValue()), 1));
+    if (mitNummer) {
+        // The kind of an account in use stays as it is; the copy of an account has no bookings yet, so
+        // its kind stays open. A failed check locks the kind too.
+        const bool benutzt =
+            StammdatenSpeichern::KontoVerwendung(konto, StammdatenSpeichern::KontoDialogPruefungen()) !=
+            StammdatenSpeichern::Verwendung::Frei;
+        ktoArtText_->SetEnabled(!benutzt);
+        ktoArt_->SetEnabled(!benutzt);
+        ktoArtPop_->SetEnabled(!benutzt);
+    } else {
+        ktoArtText_->SetEnabled(true);
+        ktoArt_->SetEnabled(true);
+        ktoArtPop_->SetEnabled(true);
+    }
+    const auto auswert = rs->Int64Value("AuswerteArt");
+    if (auswert >= 1 && auswert <= ausWertArtPop_->RowCount())
+        ausWertArtPop_->SetMenuValue(static_cast<int>(auswert - 1));
+    if (ausWertArtPop_->MenuValue() >= 0)
+        ausWertArt_->SetText(platform::Utf8::Left(ausWertArtPop_->RowText(ausWertArtPop_->MenuValue()), 1));
+    text_->SetText(rs->StringValue("Textfeld"));
+    steuerSchl_->SetText(rs->StringValue("Steuervorschlag"));
+    if (!steuerSchl_->Text().empty() && steuerSchl_->Enabled())
+        DialogHilfsroutinen::Text2BevelAus(*steuerSchl_, *steuerSchlPop_, steuerSchlAus_);
+    kostStell_->SetText(StringUtils::KostStell2Text(rs->Int64Value("KstStVorschlag")));
+    if (!kostStell_->Text().empty() && kostStell_->Enabled())
+        DialogHilfsroutinen::Text2BevelAus(*kostStell_, *kostStellPop_, kostStellAus_);
+    if (mitNummer)
+        StartWert = rs->Int64Value("StartWert");
+}
+
+void KontoBearbeiten::Aktualisiere() {
+    Still still(TextAenderung);
+    Debug::SchreibeDebug("Aktualisiere KontoBearbeiten");
+    PopMenues::ErstelleBevelSteuerSchluessel(*steuerSchlPop_, "");
+    PopMenues::ErstelleBevelKostStell(*kostStellPop_, "");
+    KtoNrTesten();
+    AusWertArtTesten();
+    KostStellTesten();
+    KtoArtTesten();
+    SteuerSchlTesten();
+    DimEingaben();
+    DimOK();
+    Refresh();
+    Debug::SchreibeDebug("Aktualisiere KontoBearbeiten Ende");
+}
+
+// --- Rules of the form --------------------------------------------------------------------------------
+
+void KontoBearbeiten::DimEingaben() {
+    const bool aufwand = Gross(ausWertArt_->Text()) == std::string(GlobaleDaten::KontenAuswerteArtenAufwandAK());
+    auto& vorEin = GlobaleDaten::VorEin;
+    const bool steuer = aufwand && vorEin && vorEin->GetSteuerEingabe() && DBInterface::DBAvailSteuer();
+    for (gui::Control* c : std::initializer_list<gui::Control*>{steuerSchText_, steuerSchl_, steuerSchlPop_})
+        c->SetEnabled(steuer);
+    if (!aufwand) {
+        steuerSchl_->SetText("");
+        steuerSchlAus_->SetText("");
+    }
+    const bool kostStell = aufwand && vorEin && vorEin->GetKostStellEingabe() && DBInterface::DBAvailKostStell();
+    for (gui::Control* c : std::initializer_list<gui::Control*>{kostStellText_, kostStell_, kostStellPop_})
+        c->SetEnabled(kostStell);
+    if (!kostStell) {
+        kostStell_->SetText("");
+        kostStellAus_->SetText("");
+    }
+}
+
+void KontoBearbeiten::DimOK() {
+    ok_->SetEnabled(AuswertArtOK && KostStellOK && KtoArtOK && KtoNrOK && SteuerSchlOk);
+    DialogHilfsroutinen::SetzeTextFehler(*ausWertArt_, AuswertArtOK);
+    DialogHilfsroutinen::SetzeTextFehler(*kostStell_, KostStellOK);
+    DialogHilfsroutinen::SetzeTextFehler(*ktoArt_, KtoArtOK);
+    DialogHilfsroutinen::SetzeTextFehler(*ktoNr_, KtoNrOK);
+    DialogHilfsroutinen::SetzeTextFehler(*steuerSchl_, SteuerSchlOk);
+}
+
+void KontoBearbeiten::Testen() {
+    AusWertArtTesten();
+    KostStellTesten();
+    KtoArtTesten();
+    KtoNrTesten();
+    SteuerSchlTesten();
+    DimOK();
+}
+
+void KontoBearbeiten::KtoNrTesten() {
+    if (Aendern) {
+        KtoNrOK = true;
+        return;
+    }
+    // Four ASCII digits of a number the client does not have yet; a failed lookup is no free number.
+    const std::string text = ktoNr_->Text();
+    if (!StammdatenSuche::IstKontoNummer(text)) {
+        KtoNrOK = false;
+        return;
+    }
+    const auto vorhanden = DBInterface::DBExistsKontenKonto(std::stoll(text));
+    KtoNrOK = vorhanden && !*vorhanden;
+}
+
+void KontoBearbeiten::KindTesten(gui::TextField& feld, gui::BevelButton& pop, bool& flag) {
+    Still still(TextAenderung);
+    const std::string gross = Gross(feld.Text());
+    if (DialogHilfsroutinen::Char2Bevel(gross, pop)) {
+        flag = true;
+        feld.SetText(gross);
+    } else {
+        flag = false;
+        feld.SetText("");
+    }
+}
+
+void KontoBearbeiten::KtoArtTesten() {
+    KindTesten(*ktoArt_, *ktoArtPop_, KtoArtOK);
+}
+
+void KontoBearbeiten::AusWertArtTesten() {
+    KindTesten(*ausWertArt_, *ausWertArtPop_, AuswertArtOK);
+}
+
+void KontoBearbeiten::VorschlagTesten(gui::TextField& feld, gui::BevelButton& pop, gui::Label& aus, bool& flag) {
+    Still still(TextAenderung);
+    if (feld.Text().empty() || !feld.Enabled()) {
+        flag = true; // a proposal is optional
+        return;
+    }
+    const auto text =
+        &feld == steuerSchl_ ? StammdatenSuche::SteuerText(feld.Text()) : StammdatenSuche::KostStellText(feld.Text());
+    flag = text.has_value();
+    // The menu's entry is chosen where the menu holds it; the label shows the code's own description.
+    DialogHilfsroutinen::Text2BevelAus(feld, pop, nullptr);
+    aus.SetText(text && !text->empty() ? *text : " ");
+}
+
+void KontoBearbeiten::SteuerSchlTesten() {
+    VorschlagTesten(*steuerSchl_, *steuerSchlPop_, *steuerSchlAus_, SteuerSchlOk);
+}
+
+void KontoBearbeiten::KostStellTesten() {
+    VorschlagTesten(*kostStell_, *kostStellPop_, *kostStellAus_, KostStellOK);
+}
+
+void KontoBearbeiten::KindGewaehlt(gui::TextField& feld, gui::BevelButton& pop, bool auswertArt) {
+    const int i = pop.MenuValue();
+    if (!pop.Enabled() || i < 0 || TextAenderung)
+        return;
+    {
+        Still still(TextAenderung);
+        feld.SetText(platform::Utf8::Left(pop.RowText(i), 1));
+    }
+    if (auswertArt)
+        AusWertArtTesten();
+    else
+        KtoArtTesten();
+    DimOK();
+    DimEingaben();
+    DialogHilfsroutinen::AllesSelektieren(feld);
+}
+
+void KontoBearbeiten::DialogLoeschen() {
+    ktoNr_->SetText("");
+    steuerSchl_->SetText("");
+    steuerSchlAus_->SetText("");
+    kostStell_->SetText("");
+    kostStellAus_->SetText("");
+    text_->SetText("");
+    PopMenues::ErstelleBevelKostStell(*kostStellPop_, "");
+    PopMenues::ErstelleBevelSteuerSchluessel(*steuerSchlPop_, "");
+}
+
+// --- Saving -------------------------------------------------------------------------------------------
+
+void KontoBearbeiten::OK_Action() {
+    if (!(AuswertArtOK && KostStellOK && KtoArtOK && KtoNrOK && SteuerSchlOk))
+        return;
+    StammdatenSpeichern::KontoWerte w;
+    w.id = id_;
+    w.konto = StringUtils::Text2Konto(ktoNr_->Text());
+    w.automatik = automatik_->Value();
+    w.kontenArt = ktoArtPop_->MenuValue() + 1;
+    w.auswerteArt = ausWertArtPop_->MenuValue() + 1;
+    w.startWert = StartWert;
+    w.text = text_->Text();
+    w.steuervorschlag = steuerSchl_->Text();
+    w.kstStVorschlag = StringUtils::Text2KostStell(kostStell_->Text());
+    const auto antwort = StammdatenSpeichern::SpeichereKonto(w, Aendern);
+    if (!antwort.ok()) {
+        // Nothing was written: the form stays as the user filled it.
+        using E = StammdatenSpeichern::Ergebnis;
+        switch (antwort.ergebnis) {
+        case E::Vergeben:
+            Melde(StringUtils::ErsetzeText(ResVergeben(), ktoNr_->Text()));
+            KtoNrTesten();
+            DimOK();
+            break;
+        case E::NichtMehrDa:
+            Melde(StringUtils::ErsetzeText(ResNichtMehrDa(), ktoNr_->Text()));
+            break;
+        case E::SteuerFehlt:
+        case E::KostStellFehlt:
+            Melde(ResVorschlagFehlt());
+            Testen();
+            break;
+        default:
+            Melde(StringUtils::ErsetzeText(ResSpeicherFehler(), antwort.meldung));
+            break;
+        }
+        return;
+    }
+    KtoNrOK = false;
+    Debug::SchreibeDebug("DialogLoeschen Kontobearbeiten");
+    DialogLoeschen();
+    Debug::SchreibeDebug("DimOK Kontobearbeiten");
+    DimOK();
+    ktoNr_->SetFocus();
+    Debug::SchreibeDebug("Aktualisiere Kontobearbeiten");
+    if (auto& refresh = Environment::Current().refreshWindows)
+        refresh(true, false);
+    if (Aendern)
+        Close();
+    else
+        Debug::SchreibeDebug("Schliesse Kontobearbeiten");
+}
+
+void KontoBearbeiten::Abbrechen_Action() {
+    Close();
+}
+
+bool KontoBearbeiten::_AblageSchliessen_Action() {
+    Close();
+    return true;
+}
+
+void KontoBearbeiten::Event_Close() {
+    TextAenderung = false;
+    FensterRoutinen::SpeichereFensterInfo(*this, FensterName());
+    offenerName_.clear();
+}
