@@ -18,11 +18,6 @@ platform::db::Connection& Global() {
     return *GlobaleDaten::Datenbank;
 }
 
-// PostgreSQL's boolean columns take only a boolean; the other databases store flags as numbers.
-std::string Falsch() {
-    return GlobaleDaten::DatenbankTyp == 5 ? "false" : "0";
-}
-
 // Months counted from year 0, so that a month outside 1 to 12 runs on into the next or previous year.
 std::int64_t MonatsIndex(std::int64_t monat, std::int64_t jahr) {
     return jahr * 12 + (monat - 1);
@@ -31,16 +26,16 @@ std::int64_t MonatsIndex(std::int64_t monat, std::int64_t jahr) {
 } // namespace
 
 void SetzeAbrechnungDirty() {
-    Global().Execute("UPDATE Abrechnungen SET BerechnungAktuell = " + Falsch() +
-                         " WHERE AbrechStatus <= 2 AND BisJahr >= ? AND Mandant = ?",
-                     {GlobaleDaten::BuchungsJahr, GlobaleDaten::Mandant});
+    // The flag is bound as a boolean: each backend stores it its own way, whatever the connection's kind.
+    Global().Execute("UPDATE Abrechnungen SET BerechnungAktuell = ? WHERE AbrechStatus <= 2 AND BisJahr >= ? AND "
+                     "Mandant = ?",
+                     {false, GlobaleDaten::BuchungsJahr, GlobaleDaten::Mandant});
     Debug::DBErrorDebug();
 }
 
 void SetzeWirtschaftsplanDirty() {
-    Global().Execute("UPDATE Wirtschaftsplan SET BerechnungAktuell = " + Falsch() +
-                         " WHERE WiPlanJahr >= ? AND Mandant = ?",
-                     {GlobaleDaten::BuchungsJahr, GlobaleDaten::Mandant});
+    Global().Execute("UPDATE Wirtschaftsplan SET BerechnungAktuell = ? WHERE WiPlanJahr >= ? AND Mandant = ?",
+                     {false, GlobaleDaten::BuchungsJahr, GlobaleDaten::Mandant});
     Debug::DBErrorDebug();
 }
 
