@@ -22,6 +22,21 @@ std::string KontenplanDownload::DateiAdresse(const std::string& ordnerURL, const
     return ordnerURL + Http::KodiereDateiname(datei);
 }
 
+std::optional<std::string> KontenplanDownload::Weiterleitung(const std::string& adresse, const std::string& location,
+                                                             int bisher, std::string& grund) {
+    const std::string ziel = Http::Aufloesen(adresse, location);
+    if (bisher >= kMaxWeiterleitungen) {
+        grund = "too many redirects from " + adresse;
+        return std::nullopt;
+    }
+    // A secure address is never left for a plain one, and only web addresses are followed.
+    if (!Http::IstHttpAdresse(ziel) || (Http::Schema(adresse) == "https" && Http::Schema(ziel) != "https")) {
+        grund = "refused redirect from " + adresse + " to " + ziel;
+        return std::nullopt;
+    }
+    return ziel;
+}
+
 void KontenplanDownload::Starte() {
     stufe_ = Stufe::Index;
     Hole(DateiAdresse(ordnerURL_, indexDatei_));
@@ -48,15 +63,11 @@ void KontenplanDownload::Kopf(int status, const Http::Headers& headers) {
     }
     if (!IstWeiterleitung(status, headers))
         return;
-    const std::string ziel = Http::Aufloesen(adresse_, headers.at("location"));
-    if (weiterleitungen_ >= kMaxWeiterleitungen) {
+    std::string grund;
+    const auto ziel = Weiterleitung(adresse_, headers.at("location"), weiterleitungen_, grund);
+    if (!ziel) {
         client_.Abbrechen();
-        Fehlschlag("too many redirects from " + adresse_);
-        return;
-    }
-    if (!Http::IstHttpAdresse(ziel) || (Http::Schema(adresse_) == "https" && Http::Schema(ziel) != "https")) {
-        client_.Abbrechen();
-        Fehlschlag("refused redirect from " + adresse_ + " to " + ziel);
+        Fehlschlag(grund);
         return;
     }
     // The new request replaces the pending one on the same client; only the final answer's body arrives.
@@ -66,9 +77,9 @@ void KontenplanDownload::Kopf(int status, const Http::Headers& headers) {
     r.kopf = [this](int s, const Http::Headers& h) { Kopf(s, h); };
     r.seite = [this](const std::string&, int, const Http::Headers&, const std::string& body) { Seite(body); };
     r.fehler = [this](Http::Fehler, const std::string& meldung) { Fehlschlag(meldung); };
-    adresse_ = ziel;
+    adresse_ = *ziel;
     weiterleitungen_ = schritte;
-    client_.Get(ziel, std::move(r));
+    client_.Get(*ziel, std::move(r));
 }
 
 void KontenplanDownload::Seite(const std::string& body) {

@@ -10,6 +10,7 @@
 // a failed connection end the download with the error message; its body is not read.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ledger/KontenplanDatei.h"
@@ -41,6 +42,10 @@ public:
 
     // The address of a file of the chart folder: the folder and the file name, made safe for an address.
     static std::string DateiAdresse(const std::string& ordnerURL, const std::string& datei);
+    // Where a 301 answer of `adresse` with that location leads after `bisher` redirects in a row, or
+    // nothing (with the reason) when it is not to be followed.
+    static std::optional<std::string> Weiterleitung(const std::string& adresse, const std::string& location, int bisher,
+                                                    std::string& grund);
 
 private:
     enum class Stufe { Ruht, Index, Plan };

@@ -139,7 +139,7 @@ int Fortschritt(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return t->Aktiv() ? 0 : 1;
 }
 
-void Fuehre(std::shared_ptr<Transfer> t) {
+void FuehreAus(const std::shared_ptr<Transfer>& t) {
     CURL* curl = curl_easy_init();
     if (!curl) {
         t->Melde([cb = t->r.fehler] {
@@ -192,6 +192,14 @@ void Fuehre(std::shared_ptr<Transfer> t) {
     });
 }
 
+void Fuehre(std::shared_ptr<Transfer> t) {
+    FuehreAus(t);
+    t->Melde([cb = t->r.ende] {
+        if (cb)
+            cb();
+    });
+}
+
 } // namespace
 
 Client::Client() = default;
@@ -218,9 +226,13 @@ void Client::Get(const std::string& url, Rueckmeldungen rueckmeldungen, Optionen
     zustand_ = std::make_shared<Zustand>();
     if (!IstHttpAdresse(url)) {
         auto z = zustand_;
-        Stelle([z, cb = rueckmeldungen.fehler, url] {
-            if (!z->abgebrochen.load() && cb)
+        Stelle([z, cb = rueckmeldungen.fehler, ende = rueckmeldungen.ende, url] {
+            if (z->abgebrochen.load())
+                return;
+            if (cb)
                 cb(Fehler::Adresse, "not an http or https address: " + url);
+            if (ende)
+                ende();
         });
         return;
     }

@@ -39,6 +39,8 @@ struct Rueckmeldungen {
     // The whole body of an answer whose body was read.
     std::function<void(const std::string& url, int status, const Headers& headers, const std::string& body)> seite;
     std::function<void(Fehler fehler, const std::string& meldung)> fehler;
+    // Last of all, once the request has ended whatever its outcome (not after a cancellation).
+    std::function<void()> ende;
     // Decides on the worker, from status and headers, whether the body is read at all; without one
     // every body is. A request whose body is not read ends after `kopf`. Must not touch windows.
     std::function<bool(int status, const Headers& headers)> mitBody;

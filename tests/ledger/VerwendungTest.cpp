@@ -192,8 +192,10 @@ TEST_P(KontoFaelle, EveryQuestionSearchesAnIndex) {
     fragen.push_back([] { DBInterface::DBExistsKontenKonto(kKonto); });
     fragen.push_back([] { DBInterface::DBExistsSteuerSchluessel("V19"); });
     fragen.push_back([] { DBInterface::DBExistsKostStell(5); });
-    if (IsPostgres())
+    if (IsPostgres()) {
+        // An empty table is read fastest whole; the planner is told to use what an index offers.
         ASSERT_TRUE(db().Execute("SET enable_seqscan = off"));
+    }
     for (const auto& frage : fragen) {
         frage();
         SCOPED_TRACE(sql);
