@@ -59,8 +59,7 @@ TEST_F(DownloadTest, RedirectsAsTheRulesSay) {
         bool fehler;
     } faelle[] = {
         {"301 with a location is followed",
-         {{"/Media/Index.txt", {301, {{"Location", "/Neu/Index.txt"}}, "moved"}},
-          {"/Neu/Index.txt", {200, {}, "neu"}}},
+         {{"/Media/Index.txt", {301, {{"Location", "/Neu/Index.txt"}}, "moved"}}, {"/Neu/Index.txt", {200, {}, "neu"}}},
          {"neu"},
          false},
         {"a relative location from the folder that answered",
@@ -99,8 +98,10 @@ TEST_F(DownloadTest, RedirectsAsTheRulesSay) {
          {},
          true},
         {"a final 404 shows the error and is not read", {{"/Media/Index.txt", {404, {}, "Fehlerseite"}}}, {}, true},
-        {"a 500 after a redirect", {{"/Media/Index.txt", {301, {{"Location", "/x"}}, ""}}, {"/x", {500, {}, "kaputt"}}},
-         {}, true},
+        {"a 500 after a redirect",
+         {{"/Media/Index.txt", {301, {{"Location", "/x"}}, ""}}, {"/x", {500, {}, "kaputt"}}},
+         {},
+         true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

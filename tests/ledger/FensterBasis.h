@@ -1,0 +1,71 @@
+#pragma once
+// Window tests of the chart of accounts and the tax keys: the books of StammdatenBasis under the virtual
+// display, the message boxes answered and recorded, and the application-wide refresh replaced by one
+// that rebuilds the open list windows and dialogs as the application does, counting its calls.
+
+#include <string>
+#include <vector>
+
+#include "StammdatenBasis.h"
+#include "core/Environment.h"
+#include "ledger/Kontenplan.h"
+#include "ledger/KontoBearbeiten.h"
+#include "ledger/SteuerSchlAnzeigen.h"
+#include "ledger/SteuerSchlBearbeiten.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/MessageBox.h"
+#include "support/TestEnv.h"
+#include "ui/ListCommands.h"
+
+namespace testsupport {
+
+class FensterBasis : public StammdatenBasis {
+protected:
+    void SetUp() override {
+        RequireDisplay();
+        StammdatenBasis::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        platform::gui::MessageDialog::SetResponder([this](const platform::gui::MessageDialog& d) {
+            meldungen.push_back(d.message);
+            return platform::gui::MessageDialog::Result::Action;
+        });
+        Environment::Services s = Environment::Current();
+        s.refreshWindows = [this](bool mitStamm, bool auchVorne) {
+            ++aktualisierungen;
+            (void)auchVorne;
+            if (!mitStamm)
+                return;
+            if (Kontenplan::Exists() && Kontenplan::Instance().IsOpen())
+                Kontenplan::Instance().Aktualisiere();
+            if (KontoBearbeiten::Offen())
+                KontoBearbeiten::Instance().Aktualisiere();
+            if (SteuerSchlAnzeigen::Exists() && SteuerSchlAnzeigen::Instance().IsOpen())
+                SteuerSchlAnzeigen::Instance().Aktualisiere();
+            if (SteuerSchlBearbeiten::Offen())
+                SteuerSchlBearbeiten::Instance().Aktualisiere();
+        };
+        umgebung_ = std::make_unique<Environment::ScopedServices>(s);
+    }
+    void TearDown() override {
+        for (auto* w : platform::gui::Window::OpenWindows())
+            if (w->IsOpen())
+                w->Close();
+        KontoBearbeiten::Release();
+        SteuerSchlBearbeiten::Release();
+        Kontenplan::Release();
+        SteuerSchlAnzeigen::Release();
+        ListCommands::Zuruecksetzen();
+        umgebung_.reset();
+        platform::gui::MessageDialog::SetResponder({});
+        StammdatenBasis::TearDown();
+    }
+
+    std::vector<std::string> meldungen;
+    int aktualisierungen = 0;
+
+private:
+    std::unique_ptr<Environment::ScopedServices> umgebung_;
+};
+
+} // namespace testsupport
