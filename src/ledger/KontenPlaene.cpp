@@ -17,6 +17,10 @@ KontenPlaene::KontenPlaene() : gui::Window(gui::Window::Kind::MovableModal, 462,
     CreateControls();
 }
 
+KontenPlaene::~KontenPlaene() {
+    ui::DialogParts::LoeseHandler(*this);
+}
+
 void KontenPlaene::CreateControls() {
     SetTitle(ResFensterTitel());
     SetResizable(false);

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kFensterName = "Kontenplaene";
 
     KontenPlaene();
+    ~KontenPlaene() override;
 
     // Fills the list from the index as it arrived (bytes in Mac Roman).
     void SetzeListe(const std::string& index);

@@ -20,6 +20,7 @@
 #include "ui/DialogHilfsroutinenSpalten.h"
 #include "ui/FensterRoutinen.h"
 #include "ui/ListCommands.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/LoeschMeldung.h"
 #include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
@@ -63,7 +64,9 @@ Kontenplan::Kontenplan() : gui::Window(gui::Window::Kind::Document, 819, 350) {
     CreateControls();
 }
 
-Kontenplan::~Kontenplan() = default;
+Kontenplan::~Kontenplan() {
+    ui::DialogParts::LoeseHandler(*this);
+}
 
 void Kontenplan::CreateControls() {
     SetTitle(ResFensterTitel());

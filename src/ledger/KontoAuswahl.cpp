@@ -23,6 +23,10 @@ KontoAuswahl::KontoAuswahl() : gui::Window(gui::Window::Kind::MovableModal, 728,
     CreateControls();
 }
 
+KontoAuswahl::~KontoAuswahl() {
+    ui::DialogParts::LoeseHandler(*this);
+}
+
 void KontoAuswahl::CreateControls() {
     SetTitle(ResFensterTitel());
     SetResizable(true);

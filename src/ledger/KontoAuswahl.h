@@ -28,6 +28,7 @@ public:
     static constexpr int kMarkSpalte = 6;
 
     KontoAuswahl();
+    ~KontoAuswahl() override;
 
     // Fills the list from the chart file as it arrived (bytes in Mac Roman).
     void SetzeListe(const std::string& plan);

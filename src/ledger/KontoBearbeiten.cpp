@@ -19,6 +19,7 @@
 #include "platform/gui/TextField.h"
 #include "ui/DialogHilfsroutinenFelder.h"
 #include "ui/FensterRoutinen.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
@@ -82,7 +83,9 @@ KontoBearbeiten::KontoBearbeiten() : gui::Window(gui::Window::Kind::Document, 46
     Eroeffne();
 }
 
-KontoBearbeiten::~KontoBearbeiten() = default;
+KontoBearbeiten::~KontoBearbeiten() {
+    ui::DialogParts::LoeseHandler(*this);
+}
 
 void KontoBearbeiten::CreateControls() {
     TextAenderung = true;

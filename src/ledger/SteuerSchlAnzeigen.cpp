@@ -18,6 +18,7 @@
 #include "ui/DialogHilfsroutinenSpalten.h"
 #include "ui/FensterRoutinen.h"
 #include "ui/ListCommands.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/LoeschMeldung.h"
 #include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
@@ -58,7 +59,9 @@ SteuerSchlAnzeigen::SteuerSchlAnzeigen() : gui::Window(gui::Window::Kind::Docume
     CreateControls();
 }
 
-SteuerSchlAnzeigen::~SteuerSchlAnzeigen() = default;
+SteuerSchlAnzeigen::~SteuerSchlAnzeigen() {
+    ui::DialogParts::LoeseHandler(*this);
+}
 
 void SteuerSchlAnzeigen::CreateControls() {
     SetTitle(ResFensterTitel());

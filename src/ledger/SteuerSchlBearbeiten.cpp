@@ -18,6 +18,7 @@
 #include "platform/gui/TextField.h"
 #include "ui/DialogHilfsroutinenFelder.h"
 #include "ui/FensterRoutinen.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
@@ -76,7 +77,9 @@ SteuerSchlBearbeiten::SteuerSchlBearbeiten() : gui::Window(gui::Window::Kind::Do
     Eroeffne();
 }
 
-SteuerSchlBearbeiten::~SteuerSchlBearbeiten() = default;
+SteuerSchlBearbeiten::~SteuerSchlBearbeiten() {
+    ui::DialogParts::LoeseHandler(*this);
+}
 
 bool SteuerSchlBearbeiten::Buchhaltung() const {
     return GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBuchhaltung();

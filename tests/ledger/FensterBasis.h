@@ -26,6 +26,10 @@ protected:
         StammdatenBasis::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        GlobaleDaten::SetzeFarben();
+        // As in the running program: closing a window clears its open flag.
+        statusVorher_ = GlobaleDaten::FensterStatusSpeichern;
+        GlobaleDaten::FensterStatusSpeichern = true;
         platform::gui::MessageDialog::SetResponder([this](const platform::gui::MessageDialog& d) {
             meldungen.push_back(d.message);
             return platform::gui::MessageDialog::Result::Action;
@@ -57,6 +61,7 @@ protected:
         SteuerSchlAnzeigen::Release();
         ListCommands::Zuruecksetzen();
         umgebung_.reset();
+        GlobaleDaten::FensterStatusSpeichern = statusVorher_;
         platform::gui::MessageDialog::SetResponder({});
         StammdatenBasis::TearDown();
     }
@@ -66,6 +71,7 @@ protected:
 
 private:
     std::unique_ptr<Environment::ScopedServices> umgebung_;
+    bool statusVorher_ = false;
 };
 
 } // namespace testsupport

@@ -31,6 +31,10 @@ inline constexpr platform::LocalizedText::Constant ResNichtGespeichert{"DialogPa
 // The colour the desktop marks chosen rows with.
 platform::gui::Color HighlightColor();
 
+// Leaves the window's controls without callbacks into it: the toolkit may still report a focus change or
+// a text change while the window's controls are being destroyed, and the handlers would then reach
+// controls that are gone. Windows call it first thing in their destructor.
+void LoeseHandler(platform::gui::Window& window);
 // Refreshes every open window and has the list windows rebuild their columns. The application shell
 // installs what that means (its Aktualisieren with both flags set); without one nothing happens.
 void RefreshOpenWindows();
