@@ -144,13 +144,19 @@ std::optional<std::int64_t> AmountValue(const std::string& text) {
 // Integer and fraction part of a percentage text, split at the first decimal separator.
 void SplitPercent(const std::string& text, std::string& integerPart, std::string& fractionPart) {
     const std::string trenn = Prefs().GetWaehrungTrenn();
-    const auto hit = trenn.empty() ? std::string::npos : text.find(trenn);
+    auto hit = trenn.empty() ? std::string::npos : text.find(trenn);
+    // A rate is read with the client's decimal separator or with a point, whichever the user typed.
+    std::string gefunden = trenn;
+    if (hit == std::string::npos) {
+        hit = text.find('.');
+        gefunden = ".";
+    }
     if (hit == std::string::npos) {
         integerPart = text;
         fractionPart.clear();
     } else {
         integerPart = text.substr(0, hit);
-        fractionPart = text.substr(hit + trenn.size());
+        fractionPart = text.substr(hit + gefunden.size());
     }
 }
 

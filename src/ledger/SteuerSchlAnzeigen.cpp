@@ -144,10 +144,13 @@ void SteuerSchlAnzeigen::ErstelleListe() {
     DialogHilfsroutinen::ScrollPositionSave(*hauptListe_, vertikal, horizontal);
     hauptListe_->DeleteAllRows();
     if (auto rs = DBInterface::DBSelSteuer()) {
-        FensterRoutinen::SetzeSpaltenTitel(*hauptListe_, ResHauptliste(), kFensterName);
         std::vector<bool> gezeigt(5, true);
         auto& vorEin = GlobaleDaten::VorEin;
+        // Bookkeeping mode as it was decided when the client became the current one, for the headings
+        // and the cells alike.
         const bool buchhaltung = vorEin && vorEin->GetBuchhaltung();
+        FensterRoutinen::SetzeSpaltenTitel(*hauptListe_, ResHauptliste(),
+                                           vorEin ? vorEin->GetSpaltenAktiv(kFensterName) : "", buchhaltung);
         if (vorEin) {
             vorEin->GetSpaltenAktiv(kFensterName, gezeigt);
             hauptListe_->SetFontName(vorEin->GetSchriftArtBildschirm());
@@ -324,7 +327,10 @@ std::optional<int> SteuerSchlAnzeigen::HauptListe_CompareRows(int row1, int row2
 void SteuerSchlAnzeigen::Event_Open() {
     DialogHilfsroutinen::DialogPrepare(this);
     FensterRoutinen::LadeFensterInfo(*this, kFensterName);
-    FensterRoutinen::SetzeSpaltenTitel(*hauptListe_, ResHauptliste(), kFensterName);
+    auto& vorEin = GlobaleDaten::VorEin;
+    FensterRoutinen::SetzeSpaltenTitel(*hauptListe_, ResHauptliste(),
+                                       vorEin ? vorEin->GetSpaltenAktiv(kFensterName) : "",
+                                       vorEin && vorEin->GetBuchhaltung());
     FensterRoutinen::SetzeSpaltenWerte(kFensterName, 1, *hauptListe_);
     befehle_->SetFindeInfo("");
 }

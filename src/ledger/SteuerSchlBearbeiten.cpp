@@ -256,10 +256,8 @@ void SteuerSchlBearbeiten::Eroeffne() {
              std::initializer_list<gui::Control*>{artText_, art_, artPop_, ktoNrText_, ktoNr_, ktoNrPop_})
             c->SetVisible(false);
         KtoNrOk = true;
-        // The text row and the buttons keep their distance to the bottom edge and take the account row's place.
+        // The text row and the buttons are anchored to the bottom edge, so they take the account row's place.
         SetHeight(Height() - kOhneBuchhaltung);
-        for (gui::Control* c : std::initializer_list<gui::Control*>{textText_, text_, abbrechen_, ok_})
-            c->SetTop(c->Top() - kOhneBuchhaltung);
     }
     Aendern = false;
     DimOk();

@@ -291,8 +291,8 @@ TEST_P(NumberTest, Percentages) {
     const struct {
         const char* text;
         std::int64_t value;
-    } reads[] = {{"19", 1900}, {"7,5", 750},  {"7,05", 705},  {"0,5", 50},   {"-7,5", -750},
-                 {"", 0},      {"-0,5", -50}, {"100", 10000}, {"7,555", 756}};
+    } reads[] = {{"19", 1900}, {"7,5", 750},  {"7,05", 705},  {"0,5", 50},    {"-7,5", -750},
+                 {"", 0},      {"-0,5", -50}, {"100", 10000}, {"7,555", 756}, {"7.5", 750}};
     for (const auto& r : reads)
         EXPECT_EQ(Text2Prozent(r.text), r.value) << "«" << r.text << "»";
 
@@ -313,6 +313,8 @@ TEST_P(NumberTest, Percentages) {
         {"0", false, false, false},
         {"0,00", false, false, false},
         {"99999999999999999999", true, true, false},
+        {"7.5", true, false, true},
+        {"7.555", true, false, false},
     };
     for (const auto& c : checks)
         EXPECT_EQ(IstProzent(c.text, c.zero, c.hundred), c.valid) << "«" << c.text << "»";

@@ -362,7 +362,12 @@ void Window::SetSize(int width, int height) {
         if (d.get_realized())
             d.resize(width, height + extra);
     } else {
+        // The toolkit keeps a window of fixed size at least as large as its default size, so a form made
+        // smaller (a row hidden) must lower that too.
+        d.set_default_size(width, height + extra);
         d.ApplyGeometryHints();
+        if (d.get_realized())
+            d.resize(width, height + extra);
     }
 }
 
