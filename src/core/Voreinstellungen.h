@@ -325,6 +325,10 @@ public:
     bool SetAdrBuchVorNachname(std::int64_t reihenfolge);
     bool GetRechtschreibkorrektur();
     bool SetRechtschreibkorrektur(bool korrektur);
+    // The folder on the web that holds the predefined charts of accounts, program-wide: an http or https
+    // address ending in "/". Nothing stored gives the default, which the language's texts may name.
+    std::string GetKontenplaeneURL(const std::string& vorgabe);
+    bool SetKontenplaeneURL(const std::string& url);
     // The Linux distribution chosen at the first start, for all clients: 1 Ubuntu, 2 Mint, 3 Suse,
     // 4 Manjaro; 1 when none was chosen.
     std::int64_t GetLinuxDistribution();

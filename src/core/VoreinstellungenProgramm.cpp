@@ -105,6 +105,17 @@ bool Voreinstellungen::SetRechtschreibkorrektur(bool korrektur) {
     return SetBoolean(GlobaleDaten::Mandant, "Rechtschreibkorrektur", korrektur);
 }
 
+std::string Voreinstellungen::GetKontenplaeneURL(const std::string& vorgabe) {
+    std::string wert;
+    if (!LadeFeld("KontenplaeneURL", wert) || wert.empty())
+        return vorgabe;
+    return wert;
+}
+
+bool Voreinstellungen::SetKontenplaeneURL(const std::string& url) {
+    return SpeichereFeld("KontenplaeneURL", url);
+}
+
 std::int64_t Voreinstellungen::GetLinuxDistribution() {
     return LadeAllgInteger("LinuxDistribution", 1);
 }

@@ -147,7 +147,7 @@ void Kontenplan::CreateControls() {
     };
     schritte.fertig = [this] { Aktualisiere(); };
     schritte.fehler = [](const std::string&) { gui::MsgBox(StringUtils::ErsetzeText(ResErgaenzeFehler())); };
-    download_ = std::make_unique<KontenplanDownload>(KontenplaeneURL(), KontenplaeneIndex(), std::move(schritte));
+    download_ = std::make_unique<KontenplanDownload>(KontenplaeneIndex(), std::move(schritte));
 }
 
 // --- Building the list ----------------------------------------------------------------------------------
@@ -313,7 +313,8 @@ void Kontenplan::Loesche() {
 void Kontenplan::Ergaenzen_Action() {
     if (Leser())
         return;
-    download_->Starte();
+    const std::string vorgabe = KontenplaeneURL();
+    download_->Starte(GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetKontenplaeneURL(vorgabe) : vorgabe);
 }
 
 // --- List events ----------------------------------------------------------------------------------------

@@ -40,7 +40,8 @@ public:
                                          "deleted.\r\r^2"};
     static constexpr Text ResLoeschFehler{"Kontenplan.ResLoeschFehler",
                                           "The accounts could not be deleted; nothing was deleted.\r\r^1"};
-    // The chart folder: an absolute http or https address ending in "/"; each language may name its own.
+    // The default of the chart folder, the program-wide setting Voreinstellungen::GetKontenplaeneURL: an
+    // absolute http or https address ending in "/"; each language may name its own.
     static constexpr Text KontenplaeneURL{"Kontenplan.KontenplaeneURL", "https://example.org/Media/Kontenplaene/"};
     static constexpr Text KontenplaeneIndex{"Kontenplan.KontenplaeneIndex", "Index.txt"};
     static constexpr Text ResErgaenzeFehler{"Kontenplan.ResErgaenzeFehler",

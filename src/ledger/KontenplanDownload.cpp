@@ -15,8 +15,8 @@ bool IstWeiterleitung(int status, const Http::Headers& headers) {
 
 } // namespace
 
-KontenplanDownload::KontenplanDownload(std::string ordnerURL, std::string indexDatei, Schritte schritte)
-    : ordnerURL_(std::move(ordnerURL)), indexDatei_(std::move(indexDatei)), schritte_(std::move(schritte)) {}
+KontenplanDownload::KontenplanDownload(std::string indexDatei, Schritte schritte)
+    : indexDatei_(std::move(indexDatei)), schritte_(std::move(schritte)) {}
 
 std::string KontenplanDownload::DateiAdresse(const std::string& ordnerURL, const std::string& datei) {
     return ordnerURL + Http::KodiereDateiname(datei);
@@ -37,7 +37,8 @@ std::optional<std::string> KontenplanDownload::Weiterleitung(const std::string& 
     return ziel;
 }
 
-void KontenplanDownload::Starte() {
+void KontenplanDownload::Starte(const std::string& ordnerURL) {
+    ordnerURL_ = ordnerURL;
     stufe_ = Stufe::Index;
     Hole(DateiAdresse(ordnerURL_, indexDatei_));
 }

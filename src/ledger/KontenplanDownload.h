@@ -32,10 +32,10 @@ public:
 
     static constexpr int kMaxWeiterleitungen = 5;
 
-    KontenplanDownload(std::string ordnerURL, std::string indexDatei, Schritte schritte);
+    KontenplanDownload(std::string indexDatei, Schritte schritte);
 
-    // Starts the first stage; returns at once.
-    void Starte();
+    // Starts the first stage from the chart folder at that address; returns at once.
+    void Starte(const std::string& ordnerURL);
     bool Laeuft() const { return stufe_ != Stufe::Ruht; }
     // The address of the request in flight (after redirects), for the tests.
     const std::string& Adresse() const { return adresse_; }

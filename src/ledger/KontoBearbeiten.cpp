@@ -133,6 +133,7 @@ void KontoBearbeiten::CreateControls() {
     textText_->SetText(Resourcen::ResTextDP());
     text_ = &Add<gui::TextField>("Text", {107, 147, 341, 22});
     text_->SetMaximumLength(250);
+    text_->SetSpellChecking(true);
     text_->SetHelpTag(HlpText());
 
     abbrechen_ = &Add<gui::PushButton>("Abbrechen", {268, 185, 80, 20});

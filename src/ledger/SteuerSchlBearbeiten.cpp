@@ -125,6 +125,7 @@ void SteuerSchlBearbeiten::CreateControls() {
     textText_->SetText(Resourcen::ResTextDP());
     text_ = &Add<gui::TextField>("Text", {85, 79, 300, 22}, gui::LockLeft | gui::LockBottom);
     text_->SetMaximumLength(250);
+    text_->SetSpellChecking(true);
     text_->SetHelpTag(HlpText());
 
     abbrechen_ = &Add<gui::PushButton>("Abbrechen", {195, 125, 90, 20}, gui::LockLeft | gui::LockBottom);

@@ -29,8 +29,8 @@ protected:
         s.waehleKonten = [this](const std::string& plan) { plaene.push_back(plan); };
         s.fertig = [this] { fertig = true; };
         s.fehler = [this](const std::string&) { fehler = true; };
-        KontenplanDownload d(server->Basis() + "/Media/", "Index.txt", s);
-        d.Starte();
+        KontenplanDownload d("Index.txt", s);
+        d.Starte(server->Basis() + "/Media/");
         platform::gui::Application::DoEventsUntil([&] { return fertig || fehler || !d.Laeuft(); },
                                                   std::chrono::seconds(10));
     }
@@ -130,8 +130,8 @@ TEST_F(DownloadTest, NobodyListens) {
     bool f = false;
     s.fehler = [&](const std::string&) { f = true; };
     s.waehlePlan = [](const std::string&) { return std::string("x"); };
-    KontenplanDownload d("http://127.0.0.1:1/", "Index.txt", s);
-    d.Starte();
+    KontenplanDownload d("Index.txt", s);
+    d.Starte("http://127.0.0.1:1/");
     platform::gui::Application::DoEventsUntil([&] { return f; }, std::chrono::seconds(10));
     EXPECT_TRUE(f);
 }

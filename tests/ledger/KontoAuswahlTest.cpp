@@ -10,7 +10,9 @@
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/Simulate.h"
+#include "support/HttpTestServer.h"
 #include "support/ModalDriver.h"
+#include "support/ModalQueue.h"
 
 namespace {
 
@@ -155,5 +157,53 @@ TEST_P(KontoAuswahlTest, TheChooserOffersTheIndex) {
 }
 
 INSTANTIATE_BACKENDS(KontoAuswahlTest);
+
+} // namespace
+
+namespace {
+
+using testsupport::HttpTestServer;
+
+class ErgaenzenTest : public KontoAuswahlTest {};
+
+TEST_P(ErgaenzenTest, AddFetchesChoosesPicksAndRebuildsTheList) {
+    HttpTestServer server;
+    server.Setze("/Media/Index.txt", {200, {}, "Mini.txt\tMini\tTwo accounts\r"});
+    server.Setze("/Media/Mini.txt", {200, {}, "0420\tD\tA\t\t\tKasse\r1000\tD\tA\tU19\t\tBank\r2000\tC\tE\r"});
+    GlobaleDaten::VorEin->SetKontenplaeneURL(server.Basis() + "/Media/");
+    Kontenplan& k = Kontenplan::Instance();
+    k.Show();
+    k.Aktualisiere();
+    ASSERT_EQ(k.Hauptliste().RowCount(), 1);
+    testsupport::ModalQueue q;
+    q.Then<KontenPlaene>([](KontenPlaene& w) {
+        w.Hauptliste().SetListIndex(0);
+        w.OK_Action();
+    });
+    q.Then<KontoAuswahl>([](KontoAuswahl& w) {
+        w.Hauptliste_CellClick(0, 0, false);
+        w.Hauptliste_CellClick(1, 0, true);
+        w.KtoEinfuegen();
+    });
+    k.Ergaenzen().Push();
+    ASSERT_TRUE(
+        gui::Application::DoEventsUntil([&] { return k.Hauptliste().RowCount() == 3; }, std::chrono::seconds(10)));
+    EXPECT_EQ(q.Forced(), 0);
+    EXPECT_EQ(Anzahl("Konten"), 3);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_P(ErgaenzenTest, AFailedDownloadSaysSoAndChangesNothing) {
+    HttpTestServer server; // knows no path: every answer is 404
+    GlobaleDaten::VorEin->SetKontenplaeneURL(server.Basis() + "/Media/");
+    Kontenplan& k = Kontenplan::Instance();
+    k.Show();
+    k.Ergaenzen().Push();
+    ASSERT_TRUE(gui::Application::DoEventsUntil([&] { return !meldungen.empty(); }, std::chrono::seconds(10)));
+    EXPECT_NE(meldungen[0].find("Error while connecting account structure."), std::string::npos);
+    EXPECT_EQ(Anzahl("Konten"), 1);
+}
+
+INSTANTIATE_BACKENDS(ErgaenzenTest);
 
 } // namespace
