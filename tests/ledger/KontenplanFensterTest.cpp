@@ -12,6 +12,7 @@
 #include "platform/gui/TextField.h"
 #include "support/ModalQueue.h"
 #include "ui/dialogs/LoeschMeldung.h"
+#include "ui/dialogs/WarnMeldung.h"
 
 namespace {
 
@@ -290,6 +291,36 @@ TEST_P(KontenplanFenster, TheStandInsWriteADebugLineAndNothingElse) {
     EXPECT_TRUE(meldungen.empty());
 }
 
-INSTANTIATE_BACKENDS(KontenplanFenster);
+} // namespace
+
+namespace {
+
+// The real column warning: shown before the text export while a column is hidden, never before PDF.
+TEST_P(KontenplanFenster, HiddenColumnsAreWarnedAboutBeforeExports) {
+    GlobaleDaten::VorEin->SetSpaltenAktiv("Kontenplan", "1011111");
+    Kontenplan& k = Offen();
+    int gewarnt = 0;
+    {
+        ModalQueue q;
+        q.Then<WarnMeldung>([&](WarnMeldung& w) {
+            ++gewarnt;
+            w.OK().Push();
+        });
+        k.Befehle()._ExportierenPDF_Action();
+        k.Befehle()._AblageDrucken_Action();
+        EXPECT_EQ(gewarnt, 0);
+        k.Befehle()._ExportierenDatei_Action();
+        EXPECT_EQ(gewarnt, 1);
+    }
+    GlobaleDaten::VorEin->SetSpaltenAktiv("Kontenplan", "");
+    k.Aktualisiere();
+    {
+        ModalQueue q;
+        k.Befehle()._ExportierenClipboard_Action();
+        EXPECT_EQ(q.Forced(), 0) << "every column shown: no warning";
+    }
+}
 
 } // namespace
+
+INSTANTIATE_BACKENDS(KontenplanFenster);

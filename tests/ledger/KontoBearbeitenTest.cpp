@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FensterBasis.h"
 #include "core/DBInterfaceStammdaten.h"
 #include "core/PopMenues.h"
@@ -347,6 +349,49 @@ TEST_P(KontoBearbeitenTest, RefreshKeepsTheTypedValues) {
     EXPECT_TRUE(d.OK().Enabled());
 }
 
-INSTANTIATE_BACKENDS(KontoBearbeitenTest);
+} // namespace
+
+namespace {
+
+TEST_P(KontoBearbeitenTest, TabOrderChangeModeFocusAndMenuFilters) {
+    KontoBearbeiten& d = Einfuegen();
+    std::vector<int> tabs;
+    for (gui::Control* c :
+         std::initializer_list<gui::Control*>{&d.KtoNr(), &d.Automatik(), &d.KtoArt(), &d.AusWertArt(), &d.SteuerSchl(),
+                                              &d.KostStell(), &d.TextFeld(), &d.Abbrechen(), &d.OK()})
+        tabs.push_back(c->TabIndex());
+    EXPECT_TRUE(std::is_sorted(tabs.begin(), tabs.end()));
+    EXPECT_LT(d.KtoArtPop().TabIndex(), 0) << "menu buttons are outside the tab order";
+
+    // Tax-key menu: a filter of one letter lists the keys beginning with it or whose text holds it; a
+    // filter that is a key lists all. Cost-centre menu: digits filter by the written number.
+    d.AusWertArt().SetText("E");
+    d.SteuerSchl().SetText("U");
+    d.SteuerSchl().OnLostFocus();
+    EXPECT_EQ(d.SteuerSchlPop().RowCount(), 2) << "U19, and V7 whose text holds a u";
+    d.SteuerSchl().SetText("V7");
+    d.SteuerSchl().OnLostFocus();
+    EXPECT_EQ(d.SteuerSchlPop().RowCount(), 2);
+    d.SteuerSchl().SetText("X");
+    d.SteuerSchl().OnLostFocus();
+    EXPECT_EQ(d.SteuerSchlPop().RowCount(), 0);
+    d.KostStell().SetText("01");
+    d.KostStell().OnLostFocus();
+    EXPECT_EQ(d.KostStellPop().RowCount(), 1);
+    d.KostStell().SetText("gar");
+    d.KostStell().OnLostFocus();
+    EXPECT_EQ(d.KostStellPop().RowCount(), 1);
+    EXPECT_EQ(d.KostStellPop().RowText(0), "005 Garten");
+    d.Close();
+
+    KontoBearbeiten& c = KontoBearbeiten::Instance();
+    c.SetzeAendern(4200);
+    c.Show();
+    c.Activate();
+    c.KtoNr().SetFocus();
+    EXPECT_TRUE(WarteAufFokus(c, c.Automatik())) << "the number of a changed account cannot be edited";
+}
 
 } // namespace
+
+INSTANTIATE_BACKENDS(KontoBearbeitenTest);

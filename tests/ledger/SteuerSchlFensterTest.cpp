@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FensterBasis.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/Simulate.h"
 #include "platform/gui/TextField.h"
 #include "support/ModalQueue.h"
 #include "ui/dialogs/LoeschMeldung.h"
@@ -280,5 +283,82 @@ TEST_P(SteuerSchlFenster, WithoutBookkeepingMode) {
 }
 
 INSTANTIATE_BACKENDS(SteuerSchlFenster);
+
+} // namespace
+
+namespace {
+
+class SteuerSchlTastatur : public SteuerSchlFenster {
+protected:
+    bool Fokus(gui::Window& w, gui::Control& c) {
+        return gui::Application::DoEventsUntil([&] { return w.FocusedControl() == &c; }, std::chrono::seconds(3));
+    }
+};
+
+TEST_P(SteuerSchlTastatur, ReturnMovesOnAndOkIsTheDefaultOnlyInTheText) {
+    SteuerSchlBearbeiten& d = Dialog();
+    d.SetzeEinfuegen();
+    d.Show();
+    d.Activate();
+    std::vector<int> tabs;
+    for (gui::Control* c : std::initializer_list<gui::Control*>{&d.Schluessel(), &d.Steuer(), &d.Art(), &d.KtoNr(),
+                                                                &d.TextFeld(), &d.Abbrechen(), &d.OK()})
+        tabs.push_back(c->TabIndex());
+    EXPECT_TRUE(std::is_sorted(tabs.begin(), tabs.end()));
+    d.Steuer().SetFocus();
+    ASSERT_TRUE(Fokus(d, d.Steuer()));
+    gui::Simulate::PressKey(d, "Return");
+    EXPECT_TRUE(Fokus(d, d.Art()));
+    gui::Simulate::PressKey(d, "Shift+Return");
+    EXPECT_TRUE(Fokus(d, d.Steuer()));
+    d.TextFeld().SetFocus();
+    ASSERT_TRUE(Fokus(d, d.TextFeld()));
+    EXPECT_EQ(d.DefaultButton(), &d.OK());
+    gui::Simulate::PressKey(d, "Shift+Return");
+    EXPECT_TRUE(Fokus(d, d.KtoNr()));
+    EXPECT_NE(d.DefaultButton(), &d.OK());
+    // A key that passes every check: Return in the text saves it.
+    d.Schluessel().SetText("V19");
+    d.Steuer().SetText("19");
+    d.Art().SetText("P");
+    d.KtoNr().SetText("1571");
+    d.TextFeld().SetFocus();
+    ASSERT_TRUE(Fokus(d, d.TextFeld()));
+    gui::Simulate::PressKey(d, "Return");
+    gui::Simulate::Settle();
+    EXPECT_EQ(Anzahl("SteuerSchluessel", "Schluessel = ?", {"V19"}), 1);
+    gui::Simulate::PressKey(d, "Escape");
+    gui::Simulate::Settle();
+    EXPECT_FALSE(SteuerSchlBearbeiten::Offen());
+}
+
+TEST_P(SteuerSchlTastatur, InChangeModeTheKeyFieldPassesTheFocusOn) {
+    SteuerSchlBearbeiten& d = Dialog();
+    d.SetzeAendern("U19");
+    d.Show();
+    d.Activate();
+    d.Schluessel().SetFocus();
+    EXPECT_TRUE(Fokus(d, d.Steuer()));
+}
+
+TEST_P(SteuerSchlTastatur, MenuFilters) {
+    SteuerSchlBearbeiten& d = Dialog();
+    d.SetzeEinfuegen();
+    d.Show();
+    EXPECT_EQ(d.KtoNrPop().RowCount(), 4) << "all accounts at first";
+    d.KtoNr().SetText("15");
+    d.KtoNr_LostFocus();
+    EXPECT_EQ(d.KtoNrPop().RowCount(), 2) << "numbers beginning with 15";
+    d.KtoNr().SetText("vorsteuer");
+    d.KtoNr_LostFocus();
+    EXPECT_EQ(d.KtoNrPop().RowCount(), 2) << "texts containing it, letter case ignored";
+    d.KtoNrPop().ChooseRow(0);
+    EXPECT_EQ(d.KtoNr().Text(), "1571");
+    EXPECT_EQ(d.KtoNrAus().Text(), "Vorsteuer 19");
+    d.Aktualisiere();
+    EXPECT_EQ(d.KtoNrPop().RowCount(), 4) << "a refresh lists all again";
+}
+
+INSTANTIATE_BACKENDS(SteuerSchlTastatur);
 
 } // namespace
