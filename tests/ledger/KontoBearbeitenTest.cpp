@@ -44,6 +44,10 @@ protected:
         return d;
     }
     static bool Rot(gui::TextField& f) { return f.Italic() && f.TextColor() && f.TextColor()->red == 200; }
+    // The text field's focus event, which makes OK the default button, arrives after the focus itself.
+    bool StandardOK(KontoBearbeiten& d) {
+        return gui::Application::DoEventsUntil([&] { return d.DefaultButton() == &d.OK(); }, std::chrono::seconds(3));
+    }
     bool WarteAufFokus(gui::Window& w, gui::Control& c) {
         return gui::Application::DoEventsUntil([&] { return w.FocusedControl() == &c; }, std::chrono::seconds(3));
     }
@@ -317,19 +321,21 @@ TEST_P(KontoBearbeitenTest, Keyboard) {
     // Return in the text field presses OK only when it may.
     d.TextFeld().SetFocus();
     ASSERT_TRUE(WarteAufFokus(d, d.TextFeld()));
-    EXPECT_EQ(d.DefaultButton(), &d.OK());
+    ASSERT_TRUE(StandardOK(d));
     gui::Simulate::PressKey(d, "Return");
     gui::Simulate::Settle();
     EXPECT_EQ(Anzahl("Konten"), 3) << "OK disabled: nothing saved";
     d.KtoNr().SetText("4711");
     d.TextFeld().SetFocus();
     ASSERT_TRUE(WarteAufFokus(d, d.TextFeld()));
+    ASSERT_TRUE(StandardOK(d));
     gui::Simulate::PressKey(d, "Return");
     gui::Simulate::Settle();
     EXPECT_EQ(Anzahl("Konten"), 4);
     d.KtoNr().SetFocus();
     ASSERT_TRUE(WarteAufFokus(d, d.KtoNr()));
-    EXPECT_NE(d.DefaultButton(), &d.OK()) << "OK is the default only in the text field";
+    EXPECT_TRUE(gui::Application::DoEventsUntil([&] { return d.DefaultButton() != &d.OK(); }, std::chrono::seconds(3)))
+        << "OK is the default only in the text field";
     gui::Simulate::PressKey(d, "Escape");
     gui::Simulate::Settle();
     EXPECT_FALSE(KontoBearbeiten::Offen()) << "Escape cancels";

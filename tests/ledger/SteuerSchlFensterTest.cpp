@@ -293,6 +293,10 @@ protected:
     bool Fokus(gui::Window& w, gui::Control& c) {
         return gui::Application::DoEventsUntil([&] { return w.FocusedControl() == &c; }, std::chrono::seconds(3));
     }
+    // The text field's focus event, which makes OK the default button, arrives after the focus itself.
+    bool StandardOK(SteuerSchlBearbeiten& d) {
+        return gui::Application::DoEventsUntil([&] { return d.DefaultButton() == &d.OK(); }, std::chrono::seconds(3));
+    }
 };
 
 TEST_P(SteuerSchlTastatur, ReturnMovesOnAndOkIsTheDefaultOnlyInTheText) {
@@ -313,10 +317,10 @@ TEST_P(SteuerSchlTastatur, ReturnMovesOnAndOkIsTheDefaultOnlyInTheText) {
     EXPECT_TRUE(Fokus(d, d.Steuer()));
     d.TextFeld().SetFocus();
     ASSERT_TRUE(Fokus(d, d.TextFeld()));
-    EXPECT_EQ(d.DefaultButton(), &d.OK());
+    EXPECT_TRUE(StandardOK(d));
     gui::Simulate::PressKey(d, "Shift+Return");
     EXPECT_TRUE(Fokus(d, d.KtoNr()));
-    EXPECT_NE(d.DefaultButton(), &d.OK());
+    EXPECT_TRUE(gui::Application::DoEventsUntil([&] { return d.DefaultButton() != &d.OK(); }, std::chrono::seconds(3)));
     // A key that passes every check: Return in the text saves it.
     d.Schluessel().SetText("V19");
     d.Steuer().SetText("19");
@@ -324,6 +328,7 @@ TEST_P(SteuerSchlTastatur, ReturnMovesOnAndOkIsTheDefaultOnlyInTheText) {
     d.KtoNr().SetText("1571");
     d.TextFeld().SetFocus();
     ASSERT_TRUE(Fokus(d, d.TextFeld()));
+    ASSERT_TRUE(StandardOK(d));
     gui::Simulate::PressKey(d, "Return");
     gui::Simulate::Settle();
     EXPECT_EQ(Anzahl("SteuerSchluessel", "Schluessel = ?", {"V19"}), 1);
