@@ -7,6 +7,8 @@
 #include "ledger/KontoBearbeiten.h"
 #include "ledger/SteuerSchlAnzeigen.h"
 #include "ledger/SteuerSchlBearbeiten.h"
+#include "print/Drucken.h"
+#include "ui/ListCommands.h"
 
 namespace FensterRegister {
 
@@ -29,6 +31,12 @@ void Registriere() {
     Melde<KontoBearbeiten>("KontoBearbeiten");
     Melde<SteuerSchlAnzeigen>("SteuerSchlAnzeigen");
     Melde<SteuerSchlBearbeiten>("SteuerSchlBearbeiten");
+    // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
+    ListCommands::Routinen routinen;
+    routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
+        Drucken::DruckeListe(liste, titel, titelZeilen);
+    };
+    ListCommands::Installiere(routinen);
 }
 
 void GibFrei() {

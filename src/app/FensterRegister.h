@@ -4,7 +4,8 @@
 // part of the build yet.
 
 namespace FensterRegister {
-// Registers the accessors (at start-up, before any window is reopened).
+// Registers the accessors (at start-up, before any window is reopened) and installs the list commands'
+// routines of the subsystems this build has.
 void Registriere();
 // Destroys the windows' single instances (after the event loop has ended).
 void GibFrei();
