@@ -93,45 +93,45 @@ void KontoBearbeiten::CreateControls() {
     SetResizable(false);
     SetMenuBar(gui::Application::Instance() ? gui::Application::Instance()->MenuBar() : nullptr);
 
-    ktoNrText_ = &Add<gui::Label>("KtoNrText", {20, 20, 82, 20});
+    ktoNrText_ = &Add<gui::Label>("KtoNrText", {2, 20, 117, 20});
     ktoNrText_->SetText(Resourcen::ResKontonummerDP());
-    ktoNr_ = &Add<gui::TextField>("KtoNr", {107, 19, 45, 22});
+    ktoNr_ = &Add<gui::TextField>("KtoNr", {121, 19, 55, 22});
     ktoNr_->SetMaximumLength(4);
     ktoNr_->SetHelpTag(HlpKontonummer());
-    automatik_ = &Add<gui::CheckBox>("Automatik", {200, 20, 248, 20});
+    automatik_ = &Add<gui::CheckBox>("Automatik", {200, 20, 266, 20});
     automatik_->SetCaption(ResAutomatikkonto());
 
-    ktoArtText_ = &Add<gui::Label>("KtoArtText", {20, 52, 82, 20});
+    ktoArtText_ = &Add<gui::Label>("KtoArtText", {2, 52, 117, 20});
     ktoArtText_->SetText(ResKontenartDP());
-    ktoArt_ = &Add<gui::TextField>("KtoArt", {107, 51, 25, 22});
+    ktoArt_ = &Add<gui::TextField>("KtoArt", {121, 51, 30, 22});
     ktoArt_->SetMaximumLength(1);
     ktoArt_->SetHelpTag(HlpKontenart());
-    ktoArtPop_ = &Add<gui::BevelButton>("KtoArtPop", {135, 52, 20, 20});
-    ausWertArtText_ = &Add<gui::Label>("AusWertArtText", {200, 52, 100, 20});
+    ktoArtPop_ = &Add<gui::BevelButton>("KtoArtPop", {154, 52, 20, 20});
+    ausWertArtText_ = &Add<gui::Label>("AusWertArtText", {200, 52, 118, 20});
     ausWertArtText_->SetText(ResAuswerteartDP());
-    ausWertArt_ = &Add<gui::TextField>("AusWertArt", {305, 51, 25, 22});
+    ausWertArt_ = &Add<gui::TextField>("AusWertArt", {320, 51, 30, 22});
     ausWertArt_->SetMaximumLength(1);
     ausWertArt_->SetHelpTag(HlpAuswerteart());
-    ausWertArtPop_ = &Add<gui::BevelButton>("AusWertArtPop", {333, 52, 20, 20});
+    ausWertArtPop_ = &Add<gui::BevelButton>("AusWertArtPop", {353, 52, 20, 20});
 
-    steuerSchText_ = &Add<gui::Label>("SteuerSchText", {20, 84, 82, 20});
+    steuerSchText_ = &Add<gui::Label>("SteuerSchText", {2, 84, 117, 20});
     steuerSchText_->SetText(Resourcen::ResSteuerschluesselDP());
-    steuerSchl_ = &Add<gui::TextField>("SteuerSchl", {107, 83, 45, 22});
+    steuerSchl_ = &Add<gui::TextField>("SteuerSchl", {121, 83, 55, 22});
     steuerSchl_->SetMaximumLength(4);
     steuerSchl_->SetHelpTag(HlpSteuerschluessel());
-    steuerSchlPop_ = &Add<gui::BevelButton>("SteuerSchlPop", {155, 84, 20, 20});
-    steuerSchlAus_ = &Add<gui::Label>("SteuerSchlAus", {180, 84, 268, 20});
+    steuerSchlPop_ = &Add<gui::BevelButton>("SteuerSchlPop", {179, 84, 20, 20});
+    steuerSchlAus_ = &Add<gui::Label>("SteuerSchlAus", {204, 84, 244, 20});
 
-    kostStellText_ = &Add<gui::Label>("KostStellText", {20, 116, 82, 20});
+    kostStellText_ = &Add<gui::Label>("KostStellText", {2, 116, 117, 20});
     kostStellText_->SetText(Resourcen::ResKostenstelleDP());
-    kostStell_ = &Add<gui::TextField>("KostStell", {107, 115, 33, 22});
+    kostStell_ = &Add<gui::TextField>("KostStell", {121, 115, 33, 22});
     kostStell_->SetHelpTag(HlpKostenstelle());
-    kostStellPop_ = &Add<gui::BevelButton>("KostStellPop", {145, 116, 20, 20});
-    kostStellAus_ = &Add<gui::Label>("KostStellAus", {173, 116, 275, 20});
+    kostStellPop_ = &Add<gui::BevelButton>("KostStellPop", {159, 116, 20, 20});
+    kostStellAus_ = &Add<gui::Label>("KostStellAus", {187, 116, 261, 20});
 
-    textText_ = &Add<gui::Label>("TextText", {20, 148, 82, 20});
+    textText_ = &Add<gui::Label>("TextText", {2, 148, 117, 20});
     textText_->SetText(Resourcen::ResTextDP());
-    text_ = &Add<gui::TextField>("Text", {107, 147, 341, 22});
+    text_ = &Add<gui::TextField>("Text", {121, 147, 327, 22});
     text_->SetMaximumLength(250);
     text_->SetSpellChecking(true);
     text_->SetHelpTag(HlpText());

@@ -92,38 +92,38 @@ void SteuerSchlBearbeiten::CreateControls() {
     if (auto* app = gui::Application::Instance())
         SetMenuBar(app->MenuBar());
 
-    schluesselText_ = &Add<gui::Label>("SchluesselText", {20, 20, 60, 20});
+    schluesselText_ = &Add<gui::Label>("SchluesselText", {15, 20, 52, 20});
     schluesselText_->SetText(ResSchluesselDP());
-    schluessel_ = &Add<gui::TextField>("Schluessel", {85, 19, 50, 22});
+    schluessel_ = &Add<gui::TextField>("Schluessel", {70, 19, 55, 22});
     schluessel_->SetMaximumLength(4);
     schluessel_->SetHelpTag(HlpSchluessel());
-    steuerText_ = &Add<gui::Label>("SteuerText", {145, 20, 40, 20});
+    steuerText_ = &Add<gui::Label>("SteuerText", {132, 20, 38, 20});
     steuerText_->SetText(ResSteuerDP());
-    steuer_ = &Add<gui::TextField>("Steuer", {190, 19, 55, 22});
+    steuer_ = &Add<gui::TextField>("Steuer", {172, 19, 50, 22});
     steuer_->SetMaximumLength(5);
     steuer_->SetHelpTag(HlpSteuer());
-    steuerNach_ = &Add<gui::Label>("SteuerNach", {248, 20, 15, 20});
+    steuerNach_ = &Add<gui::Label>("SteuerNach", {225, 20, 16, 20});
     steuerNach_->SetText("%");
-    artText_ = &Add<gui::Label>("ArtText", {265, 20, 55, 20});
+    artText_ = &Add<gui::Label>("ArtText", {243, 20, 50, 20});
     artText_->SetText(ResArtDP());
     artText_->SetAlignment(gui::Alignment::Right);
-    art_ = &Add<gui::TextField>("Art", {325, 19, 25, 22});
+    art_ = &Add<gui::TextField>("Art", {296, 19, 30, 22});
     art_->SetMaximumLength(1);
     art_->SetText(ResArtStart());
     art_->SetHelpTag(HlpArt());
-    artPop_ = &Add<gui::BevelButton>("ArtPop", {355, 20, 20, 20});
+    artPop_ = &Add<gui::BevelButton>("ArtPop", {330, 20, 20, 20});
 
-    ktoNrText_ = &Add<gui::Label>("KtoNrText", {20, 50, 60, 20});
+    ktoNrText_ = &Add<gui::Label>("KtoNrText", {15, 50, 52, 20});
     ktoNrText_->SetText(Resourcen::ResKontoDP());
-    ktoNr_ = &Add<gui::TextField>("KtoNr", {85, 49, 50, 22});
+    ktoNr_ = &Add<gui::TextField>("KtoNr", {70, 49, 55, 22});
     ktoNr_->SetMaximumLength(4);
     ktoNr_->SetHelpTag(HlpKonto());
-    ktoNrPop_ = &Add<gui::BevelButton>("KtoNrPop", {140, 50, 20, 20});
-    ktoNrAus_ = &Add<gui::Label>("KtoNrAus", {165, 50, 220, 20});
+    ktoNrPop_ = &Add<gui::BevelButton>("KtoNrPop", {128, 50, 20, 20});
+    ktoNrAus_ = &Add<gui::Label>("KtoNrAus", {153, 50, 232, 20});
 
-    textText_ = &Add<gui::Label>("TextText", {20, 80, 60, 20}, gui::LockLeft | gui::LockBottom);
+    textText_ = &Add<gui::Label>("TextText", {15, 80, 52, 20}, gui::LockLeft | gui::LockBottom);
     textText_->SetText(Resourcen::ResTextDP());
-    text_ = &Add<gui::TextField>("Text", {85, 79, 300, 22}, gui::LockLeft | gui::LockBottom);
+    text_ = &Add<gui::TextField>("Text", {70, 79, 315, 22}, gui::LockLeft | gui::LockBottom);
     text_->SetMaximumLength(250);
     text_->SetSpellChecking(true);
     text_->SetHelpTag(HlpText());

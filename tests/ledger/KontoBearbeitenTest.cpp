@@ -71,9 +71,9 @@ TEST_P(KontoBearbeitenTest, AFreshInsertForm) {
     EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen("KontoEinfuegen"));
     // With three cost-centre digits the field is 38 pixels wide and its neighbours moved by 5.
     EXPECT_EQ(d.KostStell().Width(), 38);
-    EXPECT_EQ(d.KostStellPop().Left(), 150);
-    EXPECT_EQ(d.KostStellAus().Left(), 178);
-    EXPECT_EQ(d.KostStellAus().Width(), 270);
+    EXPECT_EQ(d.KostStellPop().Left(), 159 + 5);
+    EXPECT_EQ(d.KostStellAus().Left(), 187 + 5);
+    EXPECT_EQ(d.KostStellAus().Width(), 261 - 5);
 }
 
 TEST_P(KontoBearbeitenTest, NumberCheckTakesFourAsciiDigitsOfAFreeNumber) {
