@@ -1,5 +1,8 @@
 #include "support/TestEnv.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -28,7 +31,16 @@ bool InitToolkit() {
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("GDK_BACKEND", "x11", 0);
     const char* display = std::getenv("DISPLAY");
-    state = display && *display && platform::gui::Application::InitToolkit() ? 1 : 0;
+    state = 0;
+    // Many test programs connect to the one virtual display at the same moment; a connection the
+    // server's listen queue turns away is tried again before the display counts as missing.
+    for (int attempt = 0; display && *display && attempt < 20; ++attempt) {
+        if (platform::gui::Application::InitToolkit()) {
+            state = 1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
     return state == 1;
 }
 
