@@ -98,8 +98,10 @@ void KorrigiereKontoStellen(gui::TextField& field) {
 void SetzeKostStellFeld(gui::TextField& field) {
     const std::int64_t n = KostStellAnzahl();
     field.SetWidth(FieldRules::CostCentreFieldWidth(n));
-    // The toolkit's fields have no input mask; the length limit is what the mask's positions amount to.
+    // The toolkit's fields have no input mask: each of the mask's positions takes a letter or a digit, so
+    // the field lets only those in, as many as the mask has positions.
     field.SetMaximumLength(static_cast<int>(FieldRules::CostCentreMask(n).size()));
+    field.SetFilter(gui::TextField::InputFilter::LettersAndDigits);
 }
 
 int GetKostFeldVersatz() {

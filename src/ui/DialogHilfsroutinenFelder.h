@@ -36,7 +36,7 @@ inline constexpr unsigned kToolTipDauerMs = 4000;
 
 // A short account number gets its leading zeros when the client has that account.
 void KorrigiereKontoStellen(platform::gui::TextField& field);
-// A cost-centre field as wide and as long as the client's cost-centre digits.
+// A cost-centre field as wide and as long as the client's cost-centre digits, taking letters and digits.
 void SetzeKostStellFeld(platform::gui::TextField& field);
 // How far the controls beside a cost-centre field move.
 int GetKostFeldVersatz();

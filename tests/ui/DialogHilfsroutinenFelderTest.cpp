@@ -212,6 +212,7 @@ TEST_F(FelderTest, CostCentreFieldsAndTooltips) {
     DH::SetzeKostStellFeld(*field);
     EXPECT_EQ(field->Width(), 38);
     EXPECT_EQ(field->MaximumLength(), 3);
+    EXPECT_EQ(field->Filter(), platform::gui::TextField::InputFilter::LettersAndDigits);
     EXPECT_EQ(DH::GetKostFeldVersatz(), 5);
     prefs->SetKostStellAnzahl(2);
     EXPECT_EQ(DH::GetKostFeldVersatz(), -3);

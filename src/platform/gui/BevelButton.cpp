@@ -37,22 +37,37 @@ std::optional<Picture> detail::PictureOf(const Glib::RefPtr<Gdk::Pixbuf>& from) 
 struct BevelButtonImpl : ControlImpl {
     Gtk::ToggleButton button;
     Gtk::Image image;
+    Gtk::Image arrow;
     std::string caption;
     std::vector<std::string> rows;
     int menuValue = -1;
     bool pressed = false;
     bool updating = false;
+    bool hasMenu = false;
+    BevelButton::ButtonType type = BevelButton::ButtonType::Push;
     std::unique_ptr<Gtk::Menu> menu;
     BevelButtonImpl() {
         button.set_always_show_image(true);
         button.set_can_focus(false);
         button.set_focus_on_click(false);
+        button.add_events(Gdk::ENTER_NOTIFY_MASK);
+        arrow.set_from_icon_name("pan-down-symbolic", Gtk::ICON_SIZE_MENU);
     }
     Gtk::Widget& Outer() override { return button; }
     void ShowPressed() {
         updating = true;
         button.set_active(pressed);
         updating = false;
+    }
+    // A picture wins over the menu arrow; the arrow shows only on a menu button without a caption.
+    void ShowContent() {
+        button.set_label(caption);
+        if (image.get_storage_type() != Gtk::IMAGE_EMPTY)
+            button.set_image(image);
+        else if (hasMenu && caption.empty())
+            button.set_image(arrow);
+        else
+            gtk_button_set_image(GTK_BUTTON(button.gobj()), nullptr);
     }
 };
 
@@ -65,14 +80,24 @@ BevelButton::BevelButton() : Control(std::make_unique<BevelButtonImpl>()) {
     d.button.signal_toggled().connect([this, &d] {
         if (d.updating)
             return;
-        d.ShowPressed();
         if (d.rows.empty()) {
+            // GTK's toggle button has flipped its look already; the button's type decides what stays.
+            if (d.hasMenu) {
+                d.ShowPressed();
+                return;
+            }
+            if (d.type == ButtonType::Toggle)
+                d.pressed = !d.pressed;
+            else if (d.type == ButtonType::Sticky)
+                d.pressed = true;
+            d.ShowPressed();
             Guard([this] {
                 if (OnAction)
                     OnAction();
             });
             return;
         }
+        d.ShowPressed();
         d.menu = std::make_unique<Gtk::Menu>();
         for (int i = 0; i < static_cast<int>(d.rows.size()); ++i) {
             const auto& text = d.rows[static_cast<std::size_t>(i)];
@@ -92,6 +117,29 @@ BevelButton::BevelButton() : Control(std::make_unique<BevelButtonImpl>()) {
         d.menu->attach_to_widget(d.button);
         d.menu->popup_at_widget(&d.button, Gdk::GRAVITY_SOUTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
     });
+    d.button.signal_enter_notify_event().connect(
+        [this](GdkEventCrossing*) {
+            Guard([this] {
+                if (OnMouseEnter)
+                    OnMouseEnter();
+            });
+            return false;
+        },
+        false);
+}
+
+BevelButton::ButtonType BevelButton::Type() const {
+    return V(*impl_).type;
+}
+void BevelButton::SetType(ButtonType type) {
+    V(*impl_).type = type;
+}
+bool BevelButton::HasMenu() const {
+    return V(*impl_).hasMenu;
+}
+void BevelButton::SetHasMenu(bool hasMenu) {
+    V(*impl_).hasMenu = hasMenu;
+    V(*impl_).ShowContent();
 }
 
 const std::string& BevelButton::Caption() const {
@@ -100,9 +148,7 @@ const std::string& BevelButton::Caption() const {
 void BevelButton::SetCaption(std::string caption) {
     auto& d = V(*impl_);
     d.caption = std::move(caption);
-    d.button.set_label(d.caption);
-    if (d.image.get_storage_type() != Gtk::IMAGE_EMPTY)
-        d.button.set_image(d.image);
+    d.ShowContent();
 }
 bool BevelButton::SetPicture(const std::filesystem::path& file) {
     // Read as every picture file is, within the picture limits.
@@ -115,7 +161,7 @@ bool BevelButton::SetPicture(const std::filesystem::path& file) {
 void BevelButton::SetPicture(const Picture& picture) {
     auto& d = V(*impl_);
     d.image.set(detail::PixbufOf(picture));
-    d.button.set_image(d.image);
+    d.ShowContent();
 }
 std::optional<Picture> BevelButton::ShownPicture() const {
     auto& d = V(*impl_);
@@ -126,7 +172,7 @@ std::optional<Picture> BevelButton::ShownPicture() const {
 void BevelButton::ClearPicture() {
     auto& d = V(*impl_);
     d.image.clear();
-    d.button.set_label(d.caption);
+    d.ShowContent();
 }
 bool BevelButton::Value() const {
     return V(*impl_).pressed;
@@ -172,13 +218,4 @@ void BevelButton::Push() {
         V(*impl_).button.clicked();
 }
 
-} // namespace platform::gui
-
-namespace platform::gui {
-bool BevelButton::AcceptsFocus() const {
-    return V(*impl_).button.get_can_focus();
-}
-void BevelButton::SetAcceptsFocus(bool accepts) {
-    V(*impl_).button.set_can_focus(accepts);
-}
 } // namespace platform::gui

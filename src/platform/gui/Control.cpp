@@ -195,6 +195,35 @@ void ContainerImpl::Allocated(int newWidth, int newHeight) {
     }
 }
 
+void ContainerImpl::Resize(int newWidth, int newHeight) {
+    if (width >= 0) {
+        Allocated(newWidth, newHeight);
+        return;
+    }
+    // Not laid out yet: the children move from the design size now, and the first allocation starts
+    // from the new size instead of the design size.
+    const int dx = newWidth - designWidth, dy = newHeight - designHeight;
+    if (designWidth < 0 || (!dx && !dy))
+        return;
+    for (auto* child : children) {
+        if (dx && (child->locks & LockRight)) {
+            if (child->locks & LockLeft)
+                child->local.width += dx;
+            else
+                child->local.left += dx;
+        }
+        if (dy && (child->locks & LockBottom)) {
+            if (child->locks & LockTop)
+                child->local.height += dy;
+            else
+                child->local.top += dy;
+        }
+        ChildChanged(*child);
+    }
+    designWidth = newWidth;
+    designHeight = newHeight;
+}
+
 void ContainerImpl::AllocateChild(ControlImpl& child) {
     Gtk::Widget& w = child.Outer();
     if (!child.visible)
@@ -227,10 +256,13 @@ void ContainerImpl::ChildChanged(ControlImpl& child) {
 }
 
 void ContainerImpl::SortFocusChain() {
-    bool any = std::any_of(children.begin(), children.end(), [](auto* c) { return c->tabIndex >= 0; });
+    bool any = std::any_of(children.begin(), children.end(), [](auto* c) { return c->tabIndex >= 0 || !c->tabStop; });
     if (!any)
         return;
-    std::vector<ControlImpl*> order(children);
+    std::vector<ControlImpl*> order;
+    for (auto* c : children)
+        if (c->tabStop)
+            order.push_back(c);
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) {
         int x = a->tabIndex < 0 ? 1 << 30 : a->tabIndex, y = b->tabIndex < 0 ? 1 << 30 : b->tabIndex;
         return x < y;
@@ -364,6 +396,20 @@ void Control::SetTabIndex(int index) {
     impl_->tabIndex = index;
     if (impl_->parent)
         impl_->parent->SortFocusChain();
+}
+bool Control::TabStop() const {
+    return impl_->tabStop;
+}
+void Control::SetTabStop(bool tabStop) {
+    impl_->tabStop = tabStop;
+    if (impl_->parent)
+        impl_->parent->SortFocusChain();
+}
+bool Control::AcceptsFocus() const {
+    return impl_->Inner().get_can_focus();
+}
+void Control::SetAcceptsFocus(bool accepts) {
+    impl_->Inner().set_can_focus(accepts);
 }
 void Control::SetFocus() {
     impl_->Inner().grab_focus();

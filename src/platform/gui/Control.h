@@ -52,6 +52,13 @@ public:
     void SetHelpTag(std::string text);
     int TabIndex() const;
     void SetTabIndex(int index);
+    // Whether the Tab key stops at the control; one that is no tab stop still takes the focus on a click
+    // when it accepts the focus at all.
+    bool TabStop() const;
+    void SetTabStop(bool tabStop);
+    // Whether the control takes the keyboard focus at all (by Tab or by a click).
+    bool AcceptsFocus() const;
+    void SetAcceptsFocus(bool accepts);
     void SetFocus();
     bool HasFocus() const;
     void Refresh();

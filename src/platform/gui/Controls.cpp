@@ -199,6 +199,22 @@ struct TextFieldImpl : ControlImpl {
     Gtk::Entry entry;
     std::string cue;
     Alignment alignment = Alignment::Left;
+    TextField::InputFilter filter = TextField::InputFilter::None;
+    bool upper = false;
+    bool fromProgram = false; // the program sets the text: no filtering
+    bool inserting = false;   // the filtered text is being inserted
+    // The text as the filter and the capitals let it in.
+    Glib::ustring Filtered(const Glib::ustring& text) const {
+        Glib::ustring out;
+        for (gunichar c : text) {
+            if (filter == TextField::InputFilter::Digits && !g_unichar_isdigit(c))
+                continue;
+            if (filter == TextField::InputFilter::LettersAndDigits && !g_unichar_isalnum(c))
+                continue;
+            out += c;
+        }
+        return upper ? out.uppercase() : out;
+    }
     Gtk::Widget& Outer() override { return entry; }
     bool IsTextEntry() const override { return true; }
     void RunEditCommand(MenuItem::EditCommand command) override {
@@ -228,6 +244,23 @@ static TextFieldImpl& T(ControlImpl& i) {
 TextField::TextField() : Control(std::make_unique<TextFieldImpl>()) {
     auto& d = T(*impl_);
     d.entry.set_width_chars(1);
+    d.entry.signal_insert_text().connect(
+        [&d](const Glib::ustring& text, int* position) {
+            if (d.fromProgram || d.inserting || (d.filter == InputFilter::None && !d.upper))
+                return;
+            const Glib::ustring filtered = d.Filtered(text);
+            if (filtered == text)
+                return;
+            // The entry's own insertion is stopped and the filtered text inserted in its place, so the
+            // length limit and the cursor behave as for typed text.
+            g_signal_stop_emission_by_name(d.entry.gobj(), "insert-text");
+            if (filtered.empty())
+                return;
+            d.inserting = true;
+            d.entry.insert_text(filtered, static_cast<int>(filtered.bytes()), *position);
+            d.inserting = false;
+        },
+        false);
     d.entry.signal_changed().connect([this] {
         Guard([this] {
             if (OnTextChange)
@@ -239,7 +272,22 @@ std::string TextField::Text() const {
     return T(*impl_).entry.get_text();
 }
 void TextField::SetText(const std::string& text) {
-    T(*impl_).entry.set_text(text);
+    auto& d = T(*impl_);
+    d.fromProgram = true;
+    d.entry.set_text(text);
+    d.fromProgram = false;
+}
+TextField::InputFilter TextField::Filter() const {
+    return T(*impl_).filter;
+}
+void TextField::SetFilter(InputFilter filter) {
+    T(*impl_).filter = filter;
+}
+bool TextField::UpperCase() const {
+    return T(*impl_).upper;
+}
+void TextField::SetUpperCase(bool upper) {
+    T(*impl_).upper = upper;
 }
 const std::string& TextField::CueText() const {
     return T(*impl_).cue;

@@ -1,5 +1,7 @@
 #include "platform/gui/Graphics.h"
 
+#include <algorithm>
+
 #include <gtkmm.h>
 
 #include "platform/gui/GraphicsImpl.h"
@@ -8,6 +10,17 @@ namespace platform::gui {
 
 Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Graphics::~Graphics() = default;
+
+std::unique_ptr<Graphics> Graphics::Offscreen(int width, int height) {
+    auto impl = std::make_unique<Impl>();
+    auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, std::max(1, width), std::max(1, height));
+    impl->cr = Cairo::Context::create(surface);
+    impl->cr->set_source_rgb(1, 1, 1);
+    impl->cr->paint();
+    impl->width = width;
+    impl->height = height;
+    return std::make_unique<Graphics>(std::move(impl));
+}
 
 const std::vector<Graphics::DrawnText>& Graphics::DrawnTexts() const {
     return impl_->drawn;

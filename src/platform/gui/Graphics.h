@@ -14,6 +14,9 @@ class Graphics {
 public:
     struct Impl;
     explicit Graphics(std::unique_ptr<Impl> impl);
+    // A surface of its own in memory, white at first: for drawing off the screen, and for handing a
+    // window's paint handlers a surface in tests.
+    static std::unique_ptr<Graphics> Offscreen(int width, int height);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;

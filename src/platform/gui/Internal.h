@@ -79,6 +79,7 @@ struct ControlImpl {
     std::optional<Rect> pending; // window coordinates waiting for the page's first allocation
     unsigned locks = LockLeftTop;
     int tabIndex = -1;
+    bool tabStop = true;
     bool visible = true;
     bool enabled = true;
     std::string helpTag;
@@ -96,6 +97,9 @@ struct ContainerImpl {
     void Add(ControlImpl& control);
     void Remove(ControlImpl& control);
     void Allocated(int width, int height);
+    // The size the program gives the container from now on: anchors apply at once, also before the
+    // container has ever been laid out.
+    void Resize(int width, int height);
     void AllocateChild(ControlImpl& child);
     void ChildChanged(ControlImpl& child);
     // Window coordinates of this container's origin.
@@ -168,6 +172,8 @@ struct WindowImpl : public Gtk::Window {
     int formWidth, formHeight;
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     bool resizable = true;
+    bool closeBox = true, minimizeBox = true, maximizeBox = true;
+    void ApplyTitleBarButtons();
     bool open = false;
     bool minimized = false, maximized = false;
     platform::gui::Window::Placement placement = platform::gui::Window::Placement::Default;

@@ -1101,6 +1101,20 @@ void ListBox::Sort() {
     D(*impl_).Sort();
 }
 
+bool ListBox::ScrollBarHorizontal() const {
+    Gtk::PolicyType h, v;
+    D(*impl_).scroller.get_policy(h, v);
+    return h != Gtk::POLICY_NEVER;
+}
+bool ListBox::ScrollBarVertical() const {
+    Gtk::PolicyType h, v;
+    D(*impl_).scroller.get_policy(h, v);
+    return v != Gtk::POLICY_NEVER;
+}
+void ListBox::SetScrollBars(bool horizontal, bool vertical) {
+    D(*impl_).scroller.set_policy(horizontal ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER,
+                                  vertical ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER);
+}
 int ListBox::ScrollPosition() const {
     auto& d = D(*impl_);
     if (d.rows.empty())

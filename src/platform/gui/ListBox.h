@@ -126,6 +126,11 @@ public:
     void SetColumnSortDirection(int column, SortDirection direction);
     void Sort();
 
+    // Which scroll bars the list may show; each shows only when the rows need it. Both at first.
+    bool ScrollBarHorizontal() const;
+    bool ScrollBarVertical() const;
+    void SetScrollBars(bool horizontal, bool vertical);
+
     // Scrolling: the first visible row and the horizontal position in pixels.
     int ScrollPosition() const;
     void SetScrollPosition(int row);

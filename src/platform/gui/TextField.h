@@ -11,6 +11,9 @@ namespace platform::gui {
 // A one-line text field. OnTextChange fires whenever the text changes, also when code sets it.
 class TextField : public Control {
 public:
+    // What the user may type or paste into the field; text set by the program is taken as it is.
+    enum class InputFilter { None, Digits, LettersAndDigits };
+
     TextField();
     std::string Text() const;
     void SetText(const std::string& text);
@@ -21,6 +24,11 @@ public:
     void SetMaximumLength(int characters);
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
+    InputFilter Filter() const;
+    void SetFilter(InputFilter filter);
+    // Letters the user types or pastes become capitals.
+    bool UpperCase() const;
+    void SetUpperCase(bool upper);
     bool Password() const;
     void SetPassword(bool masked);
     Alignment TextAlignment() const;

@@ -57,6 +57,7 @@ WindowImpl::WindowImpl(platform::gui::Window& owner_, platform::gui::Window::Kin
             return false;
         },
         false);
+    signal_realize().connect([this] { ApplyTitleBarButtons(); });
     signal_key_press_event().connect([this](GdkEventKey* event) { return OnKeyPress(event); }, false);
     form.add_events(Gdk::BUTTON_PRESS_MASK);
     form.signal_button_press_event().connect(
@@ -103,6 +104,23 @@ void WindowImpl::ApplyGeometryHints() {
     form.fixedWidth = resizable ? 0 : formWidth;
     form.fixedHeight = resizable ? 0 : formHeight;
     form.queue_resize();
+}
+
+void WindowImpl::ApplyTitleBarButtons() {
+    set_deletable(closeBox);
+    auto frame = get_window();
+    if (!frame)
+        return;
+    // The window manager learns which of the frame's functions the window allows; it leaves out the
+    // buttons of the others.
+    Gdk::WMFunction functions = Gdk::FUNC_MOVE | Gdk::FUNC_RESIZE;
+    if (closeBox)
+        functions |= Gdk::FUNC_CLOSE;
+    if (minimizeBox)
+        functions |= Gdk::FUNC_MINIMIZE;
+    if (maximizeBox)
+        functions |= Gdk::FUNC_MAXIMIZE;
+    frame->set_functions(functions);
 }
 
 void WindowImpl::ToFront() {
@@ -356,6 +374,7 @@ void Window::SetSize(int width, int height) {
         height = std::min(height, d.maxHeight);
     d.formWidth = width;
     d.formHeight = height;
+    ContainerImpl().Resize(width, height);
     int extra = d.MenuBarHeight();
     if (d.resizable) {
         d.set_default_size(width, height + extra);
@@ -406,8 +425,26 @@ void Window::SetResizable(bool resizable) {
     impl_->set_resizable(resizable);
     impl_->ApplyGeometryHints();
 }
+bool Window::CloseBox() const {
+    return impl_->closeBox;
+}
 void Window::SetCloseBox(bool closeBox) {
-    impl_->set_deletable(closeBox);
+    impl_->closeBox = closeBox;
+    impl_->ApplyTitleBarButtons();
+}
+bool Window::MinimizeBox() const {
+    return impl_->minimizeBox;
+}
+void Window::SetMinimizeBox(bool minimizeBox) {
+    impl_->minimizeBox = minimizeBox;
+    impl_->ApplyTitleBarButtons();
+}
+bool Window::MaximizeBox() const {
+    return impl_->maximizeBox;
+}
+void Window::SetMaximizeBox(bool maximizeBox) {
+    impl_->maximizeBox = maximizeBox;
+    impl_->ApplyTitleBarButtons();
 }
 void Window::SetPlacement(Placement placement) {
     impl_->placement = placement;

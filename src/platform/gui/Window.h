@@ -41,7 +41,9 @@ public:
     const std::string& Title() const;
     void SetTitle(std::string title);
 
-    // Place of the frame on the screen and size of the form area, in pixels.
+    // Place of the frame on the screen and size of the form area, in pixels. A size set by the program
+    // moves and stretches the anchored controls at once, before the toolkit draws the new size, so code
+    // that places a control right after a resize works from the new size.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -62,7 +64,14 @@ public:
     void SetMaximumSize(int width, int height);
     bool Resizable() const;
     void SetResizable(bool resizable);
+    // The buttons of the title bar: close, minimize and maximize (the last also stands for the desktop's
+    // full-screen control). All shown at first.
+    bool CloseBox() const;
     void SetCloseBox(bool closeBox);
+    bool MinimizeBox() const;
+    void SetMinimizeBox(bool minimizeBox);
+    bool MaximizeBox() const;
+    void SetMaximizeBox(bool maximizeBox);
     void SetPlacement(Placement placement);
 
     // Shows the window and brings it to the front; the first showing after creation or after a close
