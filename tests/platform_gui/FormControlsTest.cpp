@@ -178,6 +178,28 @@ TEST_F(FormControlsTest, TitleBarButtonsAndListScrollBarsAreKept) {
     window.Close();
 }
 
+TEST_F(FormControlsTest, ControlsOfAWindowBeingDestroyedReachNoHandler) {
+    int verloren = 0, geaendert = 0;
+    {
+        Window window;
+        auto& feld = window.Add<TextField>("Feld", {10, 10, 100, 22});
+        auto& liste = window.Add<ListBox>("Liste", {10, 40, 200, 100});
+        liste.AddRow("eins");
+        liste.SetListIndex(0);
+        // The handlers belong to the window's class, gone by the time the controls are taken down.
+        feld.OnLostFocus = [&] { ++verloren; };
+        liste.OnChange = [&] { ++geaendert; };
+        window.Show();
+        feld.SetFocus();
+        Application::DoEvents();
+        // The desktop may have taken the window's focus meanwhile; only what follows counts.
+        verloren = geaendert = 0;
+    }
+    Application::DoEvents();
+    EXPECT_EQ(verloren, 0);
+    EXPECT_EQ(geaendert, 0);
+}
+
 TEST_F(FormControlsTest, OffscreenSurfaceRecordsWhatIsDrawn) {
     auto g = Graphics::Offscreen(40, 18);
     EXPECT_EQ(g->Width(), 40);

@@ -67,6 +67,10 @@ void ControlImpl::ApplyStyle() {
     }
 }
 
+bool ControlImpl::Live() const {
+    return !window || !window->Impl().destroying;
+}
+
 void ControlImpl::AttachCommonSignals() {
     Gtk::Widget& w = Inner();
     RegisterWidget(Outer(), *this);
@@ -75,6 +79,8 @@ void ControlImpl::AttachCommonSignals() {
     w.add_events(Gdk::FOCUS_CHANGE_MASK | Gdk::BUTTON_PRESS_MASK);
     w.signal_focus_in_event().connect(
         [this](GdkEventFocus*) {
+            if (!Live())
+                return false;
             Guard([this] {
                 if (owner->OnGotFocus)
                     owner->OnGotFocus();
@@ -84,6 +90,8 @@ void ControlImpl::AttachCommonSignals() {
         false);
     w.signal_focus_out_event().connect(
         [this](GdkEventFocus*) {
+            if (!Live())
+                return false;
             Guard([this] {
                 if (owner->OnLostFocus)
                     owner->OnLostFocus();
@@ -93,7 +101,7 @@ void ControlImpl::AttachCommonSignals() {
         false);
     w.signal_button_press_event().connect(
         [this](GdkEventButton* event) {
-            if (event->type != GDK_BUTTON_PRESS || !owner->OnMouseDown)
+            if (event->type != GDK_BUTTON_PRESS || !owner->OnMouseDown || !Live())
                 return false;
             bool context = gdk_event_triggers_context_menu(reinterpret_cast<GdkEvent*>(event));
             int x = static_cast<int>(event->x), y = static_cast<int>(event->y);
@@ -313,6 +321,9 @@ const std::string& Control::Name() const {
 Window* Control::OwnerWindow() const {
     return impl_->window;
 }
+Container* Control::Parent() const {
+    return impl_->parent ? impl_->parent->owner : nullptr;
+}
 
 int Control::Left() const {
     if (impl_->pending)
@@ -473,7 +484,9 @@ void Control::SetTag(Tag tag) {
 
 // ----- containers -----
 
-Container::Container() : containerImpl_(std::make_unique<detail::ContainerImpl>()) {}
+Container::Container() : containerImpl_(std::make_unique<detail::ContainerImpl>()) {
+    containerImpl_->owner = this;
+}
 Container::~Container() = default;
 
 int Container::ContainerWidth() const {

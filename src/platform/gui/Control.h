@@ -29,6 +29,8 @@ public:
 
     const std::string& Name() const;
     Window* OwnerWindow() const;
+    // The window's form or the page the control stands on.
+    Container* Parent() const;
 
     // Window coordinates, as the form tables give them.
     int Left() const;

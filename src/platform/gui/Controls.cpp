@@ -161,6 +161,10 @@ void CheckBox::SetCaption(std::string caption) {
     d.caption = std::move(caption);
     d.check.set_label(detail::MnemonicText(d.caption));
     d.check.set_use_underline(true);
+    // A caption wider than the box's place is cut with an ellipsis, as a label's is; otherwise the box
+    // would be laid out narrower than its text needs.
+    if (auto* label = dynamic_cast<Gtk::Label*>(d.check.get_child()))
+        label->set_ellipsize(Pango::ELLIPSIZE_END);
 }
 bool CheckBox::Value() const {
     return C(*impl_).check.get_active() && !C(*impl_).check.get_inconsistent();

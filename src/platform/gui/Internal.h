@@ -69,6 +69,8 @@ struct ControlImpl {
     virtual bool WantsReturn() const { return false; }
     void ApplyStyle();
     void AttachCommonSignals();
+    // Whether the control's events may reach its handlers: not while its window is being destroyed.
+    bool Live() const;
 
     Control* owner = nullptr;
     Window* window = nullptr;
@@ -108,6 +110,7 @@ struct ContainerImpl {
     void SortFocusChain();
 
     std::unique_ptr<FormLayout> layout;
+    Container* owner = nullptr;
     std::vector<ControlImpl*> children;
     int width = -1, height = -1; // last allocated size
     int designWidth = -1, designHeight = -1;
@@ -175,6 +178,9 @@ struct WindowImpl : public Gtk::Window {
     bool closeBox = true, minimizeBox = true, maximizeBox = true;
     void ApplyTitleBarButtons();
     bool open = false;
+    // Set while the window is destroyed: its controls' events no longer reach the handlers, which belong
+    // to a window class that is already gone.
+    bool destroying = false;
     bool minimized = false, maximized = false;
     platform::gui::Window::Placement placement = platform::gui::Window::Placement::Default;
     Glib::RefPtr<Glib::MainLoop> modalLoop;

@@ -354,7 +354,7 @@ struct ListBoxImpl : ControlImpl {
     }
 
     void SelectionChanged() {
-        if (suppressChange)
+        if (suppressChange || !Live())
             return;
         std::vector<const Row*> now;
         auto selection = view.get_selection();

@@ -1,5 +1,8 @@
 #include "platform/gui/Simulate.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/gui/Internal.h"
 #include "platform/gui/ListBox.h"
 
@@ -10,11 +13,38 @@
 namespace platform::gui::Simulate {
 
 namespace {
-void Send(Window& window, GdkEventType type, unsigned keyval, GdkModifierType state) {
-    auto& toplevel = window.Impl();
+
+using detail::WindowImpl;
+
+// A real key reaches only the window that has the keyboard's focus, and GTK tells widgets of focus changes
+// only in that window. On a display shared with other programs the window may have lost the focus
+// meanwhile (and GTK then keeps the focus on a focused button when Tab is pressed); so the window gets the
+// focus first, as the desktop would have given it.
+void GiveWindowFocus(WindowImpl& toplevel) {
     if (!toplevel.get_realized())
         gtk_widget_realize(GTK_WIDGET(toplevel.gobj()));
+    if (toplevel.is_active())
+        return;
     GdkWindow* gdkWindow = toplevel.get_window()->gobj();
+    GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
+    focus->focus_change.window = GDK_WINDOW(g_object_ref(gdkWindow));
+    focus->focus_change.send_event = TRUE;
+    focus->focus_change.in = TRUE;
+    if (GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(gdkWindow)))
+        gdk_event_set_device(focus, gdk_seat_get_keyboard(seat));
+    gtk_main_do_event(focus);
+    gdk_event_free(focus);
+}
+
+void Send(Window& window, GdkEventType type, unsigned keyval, GdkModifierType state) {
+    auto& toplevel = window.Impl();
+    if (type == GDK_KEY_PRESS)
+        GiveWindowFocus(toplevel);
+    else if (!toplevel.get_realized())
+        gtk_widget_realize(GTK_WIDGET(toplevel.gobj()));
+    GdkWindow* gdkWindow = toplevel.get_window()->gobj();
+    GdkDisplay* display = gdk_window_get_display(gdkWindow);
+    GdkSeat* seat = gdk_display_get_default_seat(display);
     GdkEvent* event = gdk_event_new(type);
     event->key.window = GDK_WINDOW(g_object_ref(gdkWindow));
     event->key.send_event = TRUE;
@@ -23,13 +53,12 @@ void Send(Window& window, GdkEventType type, unsigned keyval, GdkModifierType st
     event->key.keyval = keyval;
     GdkKeymapKey* keys = nullptr;
     gint count = 0;
-    GdkDisplay* display = gdk_window_get_display(gdkWindow);
     if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0) {
         event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
         event->key.group = static_cast<guint8>(keys[0].group);
     }
     g_free(keys);
-    if (GdkSeat* seat = gdk_display_get_default_seat(display))
+    if (seat)
         gdk_event_set_device(event, gdk_seat_get_keyboard(seat));
     gtk_main_do_event(event);
     gdk_event_free(event);
@@ -121,6 +150,24 @@ void TypeText(Window& window, std::string_view text) {
         Send(window, GDK_KEY_RELEASE, keyval, static_cast<GdkModifierType>(0));
     }
     Settle();
+}
+
+void Focus(Control& control) {
+    if (Window* window = control.OwnerWindow())
+        GiveWindowFocus(window->Impl());
+    control.SetFocus();
+}
+
+bool ResizeByUser(Window& window, int width, int height) {
+    auto& impl = window.Impl();
+    // The frame is resized without the window's own size setter, as the window manager does it.
+    impl.resize(width, height + impl.MenuBarHeight());
+    Settle();
+    const int w = std::clamp(width, std::max(1, window.MinWidth()), window.MaxWidth() > 0 ? window.MaxWidth() : width);
+    const int h =
+        std::clamp(height, std::max(1, window.MinHeight()), window.MaxHeight() > 0 ? window.MaxHeight() : height);
+    return Application::DoEventsUntil([&] { return window.ContainerWidth() == w && window.ContainerHeight() == h; },
+                                      std::chrono::seconds(5));
 }
 
 void Click(Control& control) {

@@ -21,6 +21,10 @@ bool HoldKey(Window& window, std::string_view key);
 bool ReleaseKey(Window& window, std::string_view key);
 // Types the characters of the text into the window's focused control.
 void TypeText(Window& window, std::string_view text);
+// Puts the keyboard focus into the control as a click into it would: its window becomes the one the
+// keyboard types into, and the focus events of both controls run before it returns (no other events
+// are processed meanwhile).
+void Focus(Control& control);
 // Clicks a button, check box or bevel button as the mouse would (through the toolkit's activation).
 void Click(Control& control);
 // Chooses a menu item of the window's menu bar as the mouse would: the menu-enabling cycle runs, and
@@ -38,6 +42,10 @@ ShownMenuItem ShownItem(Window& window, std::string_view itemName);
 // drag and drop does: the model takes a copy of the row at the drop place, then deletes the original.
 // The pointer itself is not moved. Returns false when the list refused the drop.
 bool DragRow(ListBox& list, int from, int to);
+// Resizes the window's form as the user does by dragging the frame: the window's limits apply, and its
+// Event_Resized runs when the size changes. Returns once the toolkit has laid out the new size (false
+// when it did not within a few seconds).
+bool ResizeByUser(Window& window, int width, int height);
 // Processes the pending events, so that what the key presses started has happened.
 void Settle();
 // The desktop's own page set-up and print dialogs answered as a user would: waits up to the time until

@@ -296,6 +296,7 @@ using detail::WindowImpl;
 Window::Window(Kind kind, int width, int height) : impl_(std::make_unique<WindowImpl>(*this, kind, width, height)) {}
 
 Window::~Window() {
+    impl_->destroying = true;
     impl_->RemoveFromList();
     if (impl_->modalLoop && impl_->modalLoop->is_running())
         impl_->modalLoop->quit();
