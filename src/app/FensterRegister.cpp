@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/FensterTabelle.h"
+#include "ledger/Buchen.h"
 #include "ledger/Kontenplan.h"
 #include "ledger/KontoBearbeiten.h"
 #include "ledger/SteuerSchlAnzeigen.h"
@@ -27,6 +28,7 @@ template <class T> void Melde(const char* klasse) {
 } // namespace
 
 void Registriere() {
+    Melde<Buchen>("Buchen");
     Melde<Kontenplan>("Kontenplan");
     Melde<KontoBearbeiten>("KontoBearbeiten");
     Melde<SteuerSchlAnzeigen>("SteuerSchlAnzeigen");
@@ -40,6 +42,7 @@ void Registriere() {
 }
 
 void GibFrei() {
+    Buchen::Release();
     KontoBearbeiten::Release();
     SteuerSchlBearbeiten::Release();
     Kontenplan::Release();
