@@ -2,15 +2,17 @@
 // The booking window: the entry window of single, split and multiple bookings. This is its form: the
 // frame with the main menu bar, three page panels (the bank-import area across the top, the standard
 // entry page, the split and multiple-booking area at the right) and every control on them, built from
-// the form tables in one place (CreateControls). Every event of a control goes to the handler of the
-// same name in BookingWindowHandlers, which the entry logic, the posting and the bank sources implement.
+// the form tables in one place (CreateControls). Every event of a control goes to the handler named after
+// the control and the event in BookingWindowHandlers, which the entry logic, the posting and the bank
+// sources implement.
 //
 // The window owns what belongs to its frame: the two optional areas and how the window's size follows
 // them, the refit of the standard page on every resize, the place and size stored under "Buchen", the
 // ticks of the keep-value boxes, the exchange of OK and Cancel, and closing by Cancel, Escape or the File
 // menu. It opens in the base state, 550 by 490 pixels: the import area collapsed (260 pixels of height)
-// and the split area collapsed (480 pixels of width). Showing an area that is shown, or collapsing one
-// that is collapsed, changes nothing, so no sequence of calls can shrink the window below its base size.
+// and the split area collapsed (480 pixels of width). Showing an area that is shown only turns its page,
+// and collapsing one that is collapsed changes nothing, so no sequence of calls grows the window twice or
+// shrinks it below its base size.
 
 #include <array>
 #include <cstdint>

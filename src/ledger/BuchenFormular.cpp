@@ -8,7 +8,7 @@
 
 namespace {
 
-using gui_Alignment = platform::gui::Alignment;
+using Ausrichtung = platform::gui::Alignment;
 using Knopf = platform::gui::BevelButton::ButtonType;
 using E = Buchen::Steuerelement::Eltern;
 using Eigen = Buchen::Steuerelement::Eigen;
@@ -649,7 +649,7 @@ const std::vector<Buchen::Steuerelement>& Buchen::Formular() {
          .rect = {219, 610, 46, 18},
          .tab = 75,
          .text = &Resourcen::ResBisDP,
-         .ausrichtung = gui_Alignment::Right},
+         .ausrichtung = Ausrichtung::Right},
         {.name = "DatumBis",
          .ziel = &Buchen::datumBis_,
          .rect = {271, 608, 90, 22},
@@ -991,7 +991,7 @@ const std::vector<Buchen::Steuerelement>& Buchen::Formular() {
          .rect = {791, 714, 74, 18},
          .tab = 24,
          .text = &ResSplittDifferenzDP,
-         .ausrichtung = gui_Alignment::Center,
+         .ausrichtung = Ausrichtung::Center,
          .aktiv = false,
          .farbe = platform::gui::Color{255, 0, 0}},
         {.name = "SplittDifferenz",
@@ -999,7 +999,7 @@ const std::vector<Buchen::Steuerelement>& Buchen::Formular() {
          .eltern = E::Erweitert,
          .rect = {877, 714, 134, 18},
          .tab = 25,
-         .ausrichtung = gui_Alignment::Left,
+         .ausrichtung = Ausrichtung::Left,
          .farbe = platform::gui::Color{255, 0, 0}},
 
         // --- Multiple-booking page ------------------------------------------------------------------------
