@@ -20,7 +20,8 @@
 //   split list has rows and OK is enabled; the form sets that before the fields' focus handlers run.
 // - PrepareSidePage runs while the split and multiple-booking area opens, after the page is chosen and
 //   before the window grows: page 0 the split page, page 1 the multiple-booking page.
-// - Handlers run on the toolkit's thread; the form never calls two at once.
+// - Handlers run on the toolkit's thread. A handler that sets a field's text (to a different one) runs
+//   that field's change handler at once, before it goes on.
 
 #include <optional>
 #include <string>
