@@ -68,7 +68,8 @@ private:
     int rows_ = 0;
 };
 
-// The schema's indices of a table, to be created again after the rows are in.
+} // namespace
+
 std::vector<std::string> DropIndices(Connection& db, const std::string& table) {
     std::vector<std::string> creates;
     if (db.kind() != platform::db::Kind::SQLite)
@@ -93,8 +94,6 @@ void CreateIndices(Connection& db, const std::vector<std::string>& creates) {
         if (!db.Execute(sql))
             Fail(db, sql);
 }
-
-} // namespace
 
 GeneratedJournal DescribeJournal(const JournalShape& shape) {
     GeneratedJournal out;

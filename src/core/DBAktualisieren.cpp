@@ -44,7 +44,7 @@ struct Schritt {
         const auto* i = t.FindIndex(index);
         if (!i)
             throw std::logic_error("unknown index " + index);
-        std::string sql = DBSchema::CreateIndexSQL(t, *i);
+        std::string sql = DBSchema::CreateIndexSQL(t, *i, kind);
         if (wennFehlt)
             sql.replace(0, 12, "Create Index IF NOT EXISTS");
         Ausfuehren(sql);
@@ -56,7 +56,7 @@ struct Schritt {
         DBSchema::AddPrimaryKey(db, kind, t.name, fehler);
         for (const auto& i : t.indices)
             if (i.ExistsAt(schema))
-                Ausfuehren(DBSchema::CreateIndexSQL(t, i));
+                Ausfuehren(DBSchema::CreateIndexSQL(t, i, kind));
     }
 };
 
@@ -317,6 +317,19 @@ bool AktualisiereDB12(Connection& db, Kind kind) {
     return !s.fehler;
 }
 
+// --- Step 13, our own ---
+
+bool AktualisiereDB13(Connection& db, Kind kind) {
+    // The seed of the identifier counter asks at every start for the numerically greatest journal
+    // identifier; this index answers with one entry instead of the whole journal.
+    Schritt s{db, kind};
+    for (const auto& t : DBSchema::TablesAt(DBSchema::kSchemaVersion))
+        for (const auto& i : t.indices)
+            if (i.since == 14)
+                s.IndexAnlegen(t.name, i.name, true);
+    return !s.fehler;
+}
+
 // --- Driver ---
 
 bool AktualisiereDB(Connection& db, Kind kind) {
@@ -337,6 +350,7 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         [&] { return AktualisiereDB10(db, kind); },
         [&] { return AktualisiereDB11(db, kind); },
         [&] { return AktualisiereDB12(db, kind); },
+        [&] { return AktualisiereDB13(db, kind); },
     };
     const std::int64_t stored = Hilfsroutinen::GetDBSchema(db);
     bool ok = true;

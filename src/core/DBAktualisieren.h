@@ -63,6 +63,8 @@ bool AktualisiereDB10(Connection& db, Kind kind);
 bool AktualisiereDB11(Connection& db, Kind kind);
 // Step 12: indices of the usage checks of accounts and tax keys.
 bool AktualisiereDB12(Connection& db, Kind kind);
+// Step 13: the journal identifiers indexed by number, for the seed of the identifier counter.
+bool AktualisiereDB13(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

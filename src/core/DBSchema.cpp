@@ -825,6 +825,9 @@ std::vector<TableDef> BuildTables() {
     add("Buchungen", {"BuchungenMJHpMBt", {"Mandant", "BuchungsJahr", "HabenPers", "BuchungsMonat", "Betrag"}, 11});
     add("OP",
         {"OPMKAJMSH", {"Mandant", "KundenNr", "AusgleichsNr", "BuchungsJahr", "BuchungsMonat", "Soll", "Haben"}, 11});
+    // Step 13: the identifiers by number, for the seed of the identifier counter at every start, which
+    // would otherwise read every journal row.
+    add("Buchungen", {"BuchungenIDZahl", {kIDZahlSQLite}, 14, 0, {kIDZahlPostgres}});
 
     // The assignment-rule tables of older releases, one per bank source, which step 04 drops. Only
     // their existence matters to the upgrade; their rows are not carried over.
@@ -954,14 +957,19 @@ std::string CreateTableSQL(const TableDef& table, int schema, Kind kind) {
     return sql + ")";
 }
 
-std::string CreateIndexSQL(const TableDef& table, const IndexDef& index) {
+std::string CreateIndexSQL(const TableDef& table, const IndexDef& index, Kind kind) {
     std::string sql = std::string("Create Index ") + index.name + " on " + table.name + " (";
-    for (std::size_t i = 0; i < index.columns.size(); ++i) {
+    const auto& columns = index.ColumnsOn(kind);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i)
             sql += ", ";
-        sql += index.columns[i];
+        sql += columns[i];
     }
     return sql + ")";
+}
+
+const char* IDZahl(Kind kind) {
+    return kind == Kind::PostgreSQL ? kIDZahlPostgres : kIDZahlSQLite;
 }
 
 std::string SetDBTyp(Kind kind, const std::string& sql) {
@@ -1004,7 +1012,7 @@ bool CreateTables(Connection& db, Kind kind, int schema) {
         check();
         AddPrimaryKey(db, kind, t.name, fehler);
         for (const auto& i : t.indices) {
-            db.Execute(CreateIndexSQL(t, i));
+            db.Execute(CreateIndexSQL(t, i, kind));
             check();
         }
     }

@@ -18,8 +18,18 @@ namespace DBSchema {
 // the number of the last upgrade step inherited from earlier releases; step 10, our own, adds the
 // covering indices of the balance sums and so raises the number to 11; step 11 widens the amounts of
 // the open items on PostgreSQL (12); step 12 adds the indices through which the usage checks of
-// accounts and tax keys ask statement positions and allocation keys (13).
-constexpr int kSchemaVersion = 13;
+// accounts and tax keys ask statement positions and allocation keys (13); step 13 indexes the journal
+// identifiers by number (14).
+constexpr int kSchemaVersion = 14;
+
+// The number a journal identifier stands for: its leading digits read as a number, as each database
+// spells it. The seed of the identifier counter asks for the greatest of them, and the index
+// BuchungenIDZahl holds them, so that the question reads one index entry: both must spell the
+// expression exactly alike (SQLite even compares the letter case of the type name) for the database to
+// see that the index answers it.
+inline constexpr const char* kIDZahlSQLite = "CAST(ID AS INTEGER)";
+inline constexpr const char* kIDZahlPostgres = "(CAST(SUBSTRING(ID FROM '^[0-9]+') AS numeric))";
+const char* IDZahl(platform::db::Kind kind);
 
 // Declared column types as the creation statements name them.
 enum class ColumnType { VarChar, Integer, SmallInt, Int64, Double, Boolean, Date, Blob };
@@ -44,6 +54,11 @@ struct IndexDef {
     std::vector<const char*> columns; // spelled as the creation statement spells them
     int since = 1;
     int until = 0;
+    // PostgreSQL's spelling where it differs from `columns` (an expression); empty where it does not.
+    std::vector<const char*> pgColumns = {};
+    const std::vector<const char*>& ColumnsOn(platform::db::Kind kind) const {
+        return kind == platform::db::Kind::PostgreSQL && !pgColumns.empty() ? pgColumns : columns;
+    }
     bool ExistsAt(int schema) const { return schema >= since && (until == 0 || schema < until); }
 };
 
@@ -77,8 +92,9 @@ ColumnType TypeOn(const ColumnDef& column, platform::db::Kind kind, int schema =
 // for the kind (before SetDBTyp adapts the names of the types to a PostgreSQL server).
 std::string CreateTableSQL(const TableDef& table, int schema = kSchemaVersion,
                            platform::db::Kind kind = platform::db::Kind::SQLite);
-// "Create Index Name on Table (Col, ...)".
-std::string CreateIndexSQL(const TableDef& table, const IndexDef& index);
+// "Create Index Name on Table (Col, ...)", the key spelled for the kind.
+std::string CreateIndexSQL(const TableDef& table, const IndexDef& index,
+                           platform::db::Kind kind = platform::db::Kind::SQLite);
 
 // The statement adapted to the database kind: on PostgreSQL Int64 becomes decimal, Double double
 // precision and Blob OID; other kinds get the text unchanged.

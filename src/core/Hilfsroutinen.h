@@ -31,6 +31,8 @@ double DrawUniqueIDBlock(platform::db::Connection& db, platform::db::Kind kind, 
 std::string FormatUniqueID(double value);
 // The largest of the stored counter and the numerically greatest booking identifier of a database.
 double UniqueIDSeed(platform::db::Connection& db);
+// The statement that finds the numerically greatest booking identifier.
+std::string UniqueIDSeedSQL(platform::db::Kind kind);
 // Raises the stored counter of a database to at least `value`, in its open transaction, and the
 // running program's counter with it. False when the row could not be written.
 bool RaiseStoredUniqueID(platform::db::Connection& db, double value);

@@ -104,13 +104,15 @@ std::string FormatUniqueID(double value) {
     return std::to_string(value > 0 ? AsInteger(value) : 0);
 }
 
+std::string UniqueIDSeedSQL(platform::db::Kind kind) {
+    // By number, not by text: "999" is smaller than a ten-digit identifier. Spelled as the index on the
+    // identifiers' numbers spells it, the greatest is one index entry, however long the journal.
+    return std::string("SELECT MAX(") + DBSchema::IDZahl(kind) + ") AS m FROM Buchungen";
+}
+
 double UniqueIDSeed(Connection& db) {
     double seed = StoredUniqueID(db);
-    // By number, not by text: "999" is smaller than a ten-digit identifier.
-    const std::string sql = db.kind() == platform::db::Kind::PostgreSQL
-                                ? "SELECT MAX(CAST(SUBSTRING(ID FROM '^[0-9]+') AS numeric)) AS m FROM Buchungen"
-                                : "SELECT MAX(CAST(ID AS INTEGER)) AS m FROM Buchungen";
-    auto rs = db.Select(sql);
+    auto rs = db.Select(UniqueIDSeedSQL(db.kind()));
     if (rs && !rs->AtEnd())
         seed = std::max(seed, LeadingNumber(rs->StringValue("m")));
     return seed;

@@ -111,8 +111,8 @@ void ExpectCurrentSchema(Connection& db) {
         for (const auto& i : t.indices) {
             auto& w = wantIndices[Lower(i.name)];
             w.table = Lower(t.name);
-            for (const char* c : i.columns)
-                w.columns.push_back(Lower(c));
+            for (const char* c : i.ColumnsOn(db.kind()))
+                w.columns.push_back(testsupport::CatalogKey(c));
         }
     }
     std::sort(names.begin(), names.end());
@@ -322,6 +322,21 @@ TEST_P(DBAktualisierenTest, Step10AddsTheCoveringIndices) {
     for (const char* name : {"buchungenmjsmbt", "buchungenmjhmbt", "buchungenmjskmbt", "buchungenmjhkmbt",
                              "buchungenmjspmbt", "buchungenmjhpmbt", "opmkajmsh"})
         EXPECT_EQ(idx.count(name), 1u) << name;
+}
+
+TEST_P(DBAktualisierenTest, Step13IndexesTheIdentifiersByNumber) {
+    MakeSchema(13);
+    // Identifiers of an older journal, one longer than the rest.
+    ASSERT_TRUE(
+        db().Execute("INSERT INTO Buchungen (ID, Mandant) VALUES ('12345678901', 'Haus A'), ('987', 'Haus B')"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    const auto idx = testsupport::CatalogIndices(db());
+    const auto it = idx.find("buchungenidzahl");
+    ASSERT_NE(it, idx.end());
+    EXPECT_EQ(it->second.columns, std::vector<std::string>{testsupport::kExpressionKey});
+    EXPECT_EQ(Hilfsroutinen::UniqueIDSeed(db()), 12345678901.0);
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Buchungen"), "6");
 }
 
 // 30,000,000.00 does not fit the 32-bit integers the open items had on a PostgreSQL server.

@@ -42,8 +42,8 @@ TEST_P(DBSchemaCreation, CatalogueMatchesTheDefinitionColumnByColumn) {
         for (const auto& i : t.indices) {
             ++expectedIndices;
             testsupport::CatalogIndex want{Lower(t.name), {}};
-            for (const char* c : i.columns)
-                want.columns.push_back(Lower(c));
+            for (const char* c : i.ColumnsOn(db().kind()))
+                want.columns.push_back(testsupport::CatalogKey(c));
             const auto it = indices.find(Lower(i.name));
             ASSERT_NE(it, indices.end()) << i.name;
             EXPECT_EQ(it->second, want) << i.name;
@@ -123,6 +123,7 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
         {"buchungenmjhpmbt", {"buchungen", {"mandant", "buchungsjahr", "habenpers", "buchungsmonat", "betrag"}}},
         {"opmkajmsh",
          {"op", {"mandant", "kundennr", "ausgleichsnr", "buchungsjahr", "buchungsmonat", "soll", "haben"}}},
+        {"buchungenidzahl", {"buchungen", {testsupport::kExpressionKey}}},
     };
     for (const auto& [name, want] : literal) {
         const auto it = idx.find(name);
@@ -130,8 +131,9 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
         EXPECT_EQ(it->second, want) << name;
     }
     EXPECT_EQ(testsupport::CatalogTables(db()).size(), 47u);
-    // The inherited indices, our covering ones, and those of the usage checks of accounts and tax keys.
-    EXPECT_EQ(idx.size(), 243u + 7u + 5u);
+    // The inherited indices, our covering ones, those of the usage checks of accounts and tax keys, and
+    // the identifiers' numbers.
+    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u);
     for (const char* name : {"abrechpositionenmki", "abrechpositionenmsi", "verteilschluesselmbi",
                              "verteilschluesselmni", "verteilschluesselmnsi"})
         EXPECT_TRUE(idx.count(name)) << name;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -84,6 +86,82 @@ TEST_P(UniqueID, SeedIsTheLargestOfStoredCounterClockAndBookings) {
         else
             EXPECT_GE(GlobaleDaten::LastUniqueID, c.expectAtLeast);
         EXPECT_LE(GlobaleDaten::LastUniqueID, std::max(c.expectAtLeast, Now()));
+    }
+}
+
+// The index on the identifiers' numbers must answer exactly what reading every identifier answers:
+// identifiers of one to fifteen digits (the counter is exact up to there), some with a text after their
+// digits, some without any digit.
+TEST_P(UniqueID, SeedIsTheNumericallyGreatestOfIdentifiersOfAnyLength) {
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> laenge(1, 15), ziffer(0, 9), art(0, 9);
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        ASSERT_TRUE(db().Execute("DELETE FROM Buchungen"));
+        double erwartet = 0;
+        std::set<std::string> ids;
+        for (int i = 0; i < 300; ++i) {
+            std::string id;
+            const int n = laenge(rng);
+            id += static_cast<char>('1' + ziffer(rng) % 9);
+            for (int k = 1; k < n; ++k)
+                id += static_cast<char>('0' + ziffer(rng));
+            double zahl = std::stod(id);
+            const int a = art(rng);
+            if (a == 0) {
+                id += "x"; // digits, then a text
+            } else if (a == 1) {
+                id = "bench-" + id; // no leading digit: counts as 0
+                zahl = 0;
+            }
+            if (!ids.insert(id).second)
+                continue; // an identifier is unique
+            erwartet = std::max(erwartet, zahl);
+            ASSERT_TRUE(db().Execute("INSERT INTO Buchungen (ID, Mandant) VALUES (?, 'Standard')", {id}));
+        }
+        ASSERT_TRUE(db().Commit());
+        EXPECT_EQ(Hilfsroutinen::UniqueIDSeed(db()), erwartet);
+    }
+}
+
+// Another workstation books with an identifier it drew from the clock and its own counter, past the
+// counter stored in the database (a workstation of an older release, or a booking restored from a
+// backup); this one's next start takes the greatest journal identifier by number nonetheless.
+TEST_P(UniqueID, SeedSeesABookingOfAnotherWorkstation) {
+    Stored("1700000000");
+    Booking("99999999");
+    auto other = tdb().OpenAnother();
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->Execute("INSERT INTO Buchungen (ID, Mandant) VALUES (?, 'Standard')", {"9200000000000"}));
+    ASSERT_TRUE(other->Commit());
+    Hilfsroutinen::LadeUniqueID();
+    EXPECT_EQ(GlobaleDaten::LastUniqueID, 9200000000000.0);
+    EXPECT_EQ(Hilfsroutinen::GetUniqueID(), "9200000000001");
+}
+
+// The seed reads one entry of the index on the identifiers' numbers, not the journal: the plan of the
+// very statement it runs, on a journal large enough for the server to weigh its choices.
+TEST_P(UniqueID, SeedReadsTheIndexOfTheIdentifiersNumbers) {
+    const std::string sql = Hilfsroutinen::UniqueIDSeedSQL(db().kind());
+    std::string plan;
+    if (IsPostgres()) {
+        ASSERT_TRUE(db().Execute("INSERT INTO Buchungen (ID, Mandant) SELECT CAST(n AS VARCHAR), 'Standard' FROM "
+                                 "generate_series(1, 20000) AS n"));
+        ASSERT_TRUE(db().Commit());
+        ASSERT_TRUE(db().Execute("ANALYZE Buchungen"));
+        auto rs = db().Select("EXPLAIN " + sql);
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            plan += rs->Field(0).AsText() + "\n";
+        SCOPED_TRACE(plan);
+        EXPECT_NE(plan.find("Scan Backward using buchungenidzahl"), std::string::npos);
+        EXPECT_EQ(plan.find("Seq Scan"), std::string::npos);
+    } else {
+        auto rs = db().Select("EXPLAIN QUERY PLAN " + sql);
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            plan += rs->StringValue("detail") + "\n";
+        SCOPED_TRACE(plan);
+        EXPECT_NE(plan.find("SEARCH Buchungen USING INDEX BuchungenIDZahl"), std::string::npos);
+        EXPECT_EQ(plan.find("SCAN"), std::string::npos);
     }
 }
 

@@ -34,6 +34,13 @@ void SchemaDatabaseTest::SetUp() {
     CreateSchema(db(), tdb().kind());
 }
 
+std::string CatalogKey(const char* column) {
+    const std::string c = column;
+    const bool name =
+        !c.empty() && std::all_of(c.begin(), c.end(), [](unsigned char ch) { return std::isalnum(ch) || ch == '_'; });
+    return name ? Lower(c) : kExpressionKey;
+}
+
 std::vector<std::string> CatalogTables(Connection& db) {
     std::vector<std::string> out;
     std::unique_ptr<platform::db::RecordSet> rs;
@@ -65,16 +72,17 @@ std::vector<CatalogColumn> CatalogColumns(Connection& db, const std::string& tab
 std::map<std::string, CatalogIndex> CatalogIndices(Connection& db) {
     std::map<std::string, CatalogIndex> out;
     if (db.kind() == Kind::PostgreSQL) {
+        // An expression in the key has attribute number 0 and no column.
         auto rs = db.Select("SELECT i.relname AS idx, t.relname AS tab, a.attname AS col FROM pg_index x "
                             "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
                             "JOIN pg_namespace n ON n.oid = t.relnamespace "
                             "CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY AS k(attnum, ord) "
-                            "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum "
+                            "LEFT JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum AND k.attnum > 0 "
                             "WHERE n.nspname = 'public' AND NOT x.indisprimary ORDER BY i.relname, k.ord");
         for (; rs && !rs->AtEnd(); rs->MoveNext()) {
             auto& idx = out[Lower(rs->StringValue("idx"))];
             idx.table = Lower(rs->StringValue("tab"));
-            idx.columns.push_back(Lower(rs->StringValue("col")));
+            idx.columns.push_back(rs->IsNull("col") ? kExpressionKey : Lower(rs->StringValue("col")));
         }
         return out;
     }
@@ -82,9 +90,10 @@ std::map<std::string, CatalogIndex> CatalogIndices(Connection& db) {
     for (; rs && !rs->AtEnd(); rs->MoveNext()) {
         CatalogIndex idx;
         idx.table = Lower(rs->StringValue("tbl_name"));
-        auto cols = db.Select("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {rs->StringValue("name")});
+        // An expression in the key has column number -2 and no name.
+        auto cols = db.Select("SELECT name, cid FROM pragma_index_info(?) ORDER BY seqno", {rs->StringValue("name")});
         for (; cols && !cols->AtEnd(); cols->MoveNext())
-            idx.columns.push_back(Lower(cols->StringValue("name")));
+            idx.columns.push_back(cols->Int64Value("cid") == -2 ? kExpressionKey : Lower(cols->StringValue("name")));
         out[Lower(rs->StringValue("name"))] = idx;
     }
     return out;

@@ -31,11 +31,18 @@ struct CatalogColumn {
     bool operator==(const CatalogColumn&) const = default;
 };
 
+// How the catalogue readers name a part of an index key that is an expression rather than a column.
+inline const std::string kExpressionKey = "(expression)";
+
 struct CatalogIndex {
     std::string table;                // lower case
-    std::vector<std::string> columns; // lower case, in index order
+    std::vector<std::string> columns; // lower case, in index order; an expression as kExpressionKey
     bool operator==(const CatalogIndex&) const = default;
 };
+
+// A key part of the schema definition as the catalogue readers name it: the column in lower case, or
+// kExpressionKey for an expression.
+std::string CatalogKey(const char* column);
 
 // Names of the user tables, lower case, sorted.
 std::vector<std::string> CatalogTables(platform::db::Connection& db);
