@@ -15,6 +15,7 @@
 #include "core/Hilfsroutinen.h"
 #include "core/ProgressDisplay.h"
 #include "core/SumQueries.h"
+#include "core/TransactionScope.h"
 #include "core/ZeitUtils.h"
 
 namespace Bestaende {
@@ -36,7 +37,6 @@ struct Seite {
     RecordSetPtr (*selKonto)(std::int64_t);
     const Text* fortschritt;
     std::int64_t* anfangsJahr; // the side's first booked year in the shared state
-    bool commitJeKonto;        // the ledger pass commits after each account, the personal pass at its end
     void (*pufferDirty)(std::int64_t);
     bool sach;
 };
@@ -49,7 +49,6 @@ const Seite kSach{"BestandSach",
                   &DBInterface::DBSelKontenKonto,
                   &ResSachktoAktualisieren,
                   &GlobaleDaten::SachAnfangsJahr,
-                  true,
                   &Berechnungen::SetzeSachPufferDirty,
                   true};
 
@@ -61,7 +60,6 @@ const Seite kPers{"BestandPers",
                   &DBInterface::DBSelPersKtoKonto,
                   &ResPersKtoAktualiseren,
                   &GlobaleDaten::PersAnfangsJahr,
-                  false,
                   &Berechnungen::SetzePersPufferDirty,
                   false};
 
@@ -86,8 +84,16 @@ double Stempel(const std::string& text) {
     return r.ec == std::errc() ? value : 0;
 }
 
+// A write that failed dooms the transaction it belongs to: a pass commits all its rows and flags or
+// none, and the flags left as they were make the next pass do the work again.
+void Pruefe() {
+    if (Debug::DBErrorDebug(Db()))
+        Db().FailScope();
+}
+
 void Execute(const std::string& sql, const platform::db::Params& params) {
     Db().Execute(sql, params);
+    Pruefe();
 }
 
 void SetzeFlag(const Seite& s, const std::string& id, bool aktuell) {
@@ -154,7 +160,7 @@ void Create(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int
     r.SetInteger("Bestand", bestand);
     r.SetText("Aktualisiert", ZeitUtils::GetTimeInSecs());
     Db().InsertRecord(s.bestandTabelle, r);
-    Debug::DBErrorDebug();
+    Pruefe();
 }
 
 void Update(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert, std::int64_t jahr,
@@ -205,7 +211,8 @@ std::optional<std::pair<std::int64_t, std::int64_t>> JahreDerZeilen(const Seite&
 // Every year of the pass's range for one account, then its flag set and its cached sums dropped, since
 // they may rest on the balances just recomputed. Rows of years before the range (the journal lost its
 // earliest bookings, by an undo for instance) are checked too, the chain starting at the first of them:
-// an opening balance read from such a row must not keep the removed movements.
+// an opening balance read from such a row must not keep the removed movements. Commits nothing: the
+// caller's transaction takes the account's rows and flag together with the rest of its pass.
 void PruefeKonto(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std::int64_t startWert,
                  const std::string& id) {
     std::int64_t von = AnfangsJahr;
@@ -215,8 +222,6 @@ void PruefeKonto(const Seite& s, std::int64_t konto, std::int64_t kontenArt, std
     for (std::int64_t jahr = von; jahr <= EndeJahr; ++jahr)
         neu = TestKonto(s, konto, kontenArt, startWert, jahr, neu, von);
     SetzeFlag(s, id, true);
-    if (s.commitJeKonto)
-        Db().Commit();
     s.pufferDirty(konto);
 }
 
@@ -236,19 +241,39 @@ KontoDaten Lies(const Seite& s, const platform::db::RecordSet& rs) {
     return k;
 }
 
+// One side's pass in one transaction; inside a caller's scope it joins the caller's.
 void Pass(const Seite& s, bool force) {
-    if (!GetAnfangEnde(s))
+    TransactionScope scope;
+    if (!GetAnfangEnde(s)) {
+        scope.Commit();
         return;
+    }
     auto rs = s.selKonten();
-    if (!rs)
+    if (!rs) {
+        scope.Commit();
         return;
+    }
     ProgressDisplay::Start((*s.fortschritt)(), rs->RecordCount());
-    for (; !rs->AtEnd(); rs->MoveNext()) {
+    for (; !rs->AtEnd() && !Db().ScopeFailed(); rs->MoveNext()) {
         const KontoDaten k = Lies(s, *rs);
         if (!k.aktuell || force)
             PruefeKonto(s, rs->Int64Value("Konto"), k.kontenArt, k.startWert, k.id);
         ProgressDisplay::Step();
     }
+    scope.Commit();
+}
+
+// Whether a pass over the side has anything to do: an account not checked since it was posted to, in a
+// side that has movements at all. Two index reads, so that a start after which nothing was booked
+// neither opens the progress window nor opens a transaction.
+bool HatArbeit(const Seite& s) {
+    auto rs = DBInterface::detail::SelectUnscoped(std::string("SELECT ID FROM ") + s.kontenTabelle +
+                                                      " WHERE Mandant = ? AND BestandAktuell = ? LIMIT 1",
+                                                  {Value(GlobaleDaten::Mandant), Value(false)});
+    // A failed read answers "work to do": the pass itself then decides.
+    if (rs && rs->AtEnd())
+        return false;
+    return SumQueries::YearRange(s.bewegungsTabelle).has_value();
 }
 
 void SetzeBestandDirty(const Seite& s, std::int64_t konto, std::int64_t jahr) {
@@ -256,13 +281,10 @@ void SetzeBestandDirty(const Seite& s, std::int64_t konto, std::int64_t jahr) {
     if (rs && !rs->AtEnd()) {
         Execute(std::string("UPDATE ") + s.bestandTabelle + " SET Aktualisiert = ? WHERE Mandant = ? AND ID = ?",
                 {Value("0"), Value(GlobaleDaten::Mandant), Value(rs->StringValue("ID"))});
-        Debug::DBErrorDebug();
     }
     auto konten = s.selKonto(konto);
-    if (konten && !konten->AtEnd()) {
+    if (konten && !konten->AtEnd())
         SetzeFlag(s, konten->StringValue("ID"), false);
-        Debug::DBErrorDebug();
-    }
 }
 
 // An account posted to since its last check (flag false) has rows that may be stale, also rows of later
@@ -283,7 +305,9 @@ void MacheAktuell(const Seite& s, std::int64_t konto) {
         EndeJahr = zeilen->second;
         KorrigiereEnde();
     }
+    TransactionScope scope;
     PruefeKonto(s, konto, k.kontenArt, k.startWert, k.id);
+    scope.Commit();
 }
 
 std::optional<std::int64_t> Vorjahr(const Seite& s, std::int64_t konto, std::int64_t jahr) {
@@ -296,10 +320,14 @@ std::optional<std::int64_t> Vorjahr(const Seite& s, std::int64_t konto, std::int
 void TestBestandVorhanden(const Seite& s, std::int64_t jahr) {
     if (jahr < *s.anfangsJahr)
         return;
+    TransactionScope scope;
     Execute(std::string("UPDATE ") + s.kontenTabelle + " SET BestandAktuell = ? WHERE Mandant = ?",
             {Value(false), Value(GlobaleDaten::Mandant)});
-    ProgressDisplay::Shown shown;
-    Pass(s, false);
+    {
+        ProgressDisplay::Shown shown;
+        Pass(s, false);
+    }
+    scope.Commit();
 }
 
 std::int64_t GetAnfangsbestand(const Seite& s, std::int64_t konto, std::int64_t jahr) {
@@ -320,17 +348,25 @@ std::int64_t GetAnfangsbestand(const Seite& s, std::int64_t konto, std::int64_t 
 // ---- Passes
 
 void TestBestand() {
-    ProgressDisplay::Shown shown;
-    ProgressDisplay::Start(ResPruefenMeldung(), 0);
     GetAnfangSach(GlobaleDaten::SachAnfangsJahr);
     GetAnfangPers(GlobaleDaten::PersAnfangsJahr);
+    if (!HatArbeit(kSach) && !HatArbeit(kPers)) {
+        // Nothing to write; what the caller left open is committed as the pass would have done.
+        Db().Commit();
+        return;
+    }
+    ProgressDisplay::Shown shown;
+    ProgressDisplay::Start(ResPruefenMeldung(), 0);
     TestBestand(false);
 }
 
 void TestBestand(bool force) {
+    TransactionScope scope;
     TestBestandSach(force);
     TestBestandPers(force);
-    Db().Commit();
+    if (!scope.Commit())
+        Debug::SchreibeDebug("The yearly balances were not stored; the next check computes them again: " +
+                             Db().ErrorMessage());
 }
 
 void TestBestandSach(bool force) {
@@ -448,6 +484,7 @@ std::vector<std::int64_t> SachAnfangsbestaende(const std::vector<std::int64_t>& 
                 pruefen.emplace(konto, Lies(kSach, *rs));
         }
         bool bereich = false, bereichGelesen = false;
+        TransactionScope scope;
         for (const auto& [konto, k] : pruefen) {
             if (k.aktuell)
                 continue;
@@ -458,6 +495,7 @@ std::vector<std::int64_t> SachAnfangsbestaende(const std::vector<std::int64_t>& 
             if (bereich)
                 PruefeKonto(kSach, konto, k.kontenArt, k.startWert, k.id);
         }
+        scope.Commit();
     }
 
     std::map<std::int64_t, std::int64_t> vorjahr;

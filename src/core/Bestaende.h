@@ -8,9 +8,11 @@
 // Also the reorganisation of the database: the derived data of the client thrown away and rebuilt, the
 // indices rebuilt, the file compacted, missing default values added and the integrity checked.
 //
-// The ledger side (Sach) and the personal side (Pers) are twins. Passes commit their own work (the
-// ledger pass per account); stale-marking commits nothing. The progress window is reached through
-// ProgressDisplay; nothing here yields to the event loop.
+// The ledger side (Sach) and the personal side (Pers) are twins. A pass, and the check of the accounts an
+// opening balance needs, writes all its rows and flags in one transaction and commits it at its end (or,
+// inside a caller's transaction scope, leaves the commit to it); a write that fails rolls the whole pass
+// back, and the flags left unset make the next pass do it again. Stale-marking commits nothing. The
+// progress window is reached through ProgressDisplay; nothing here yields to the event loop.
 
 #include <cstdint>
 #include <string>
@@ -44,7 +46,8 @@ inline std::int64_t EndeJahr = 0;
 // ---- Passes -----------------------------------------------------------------------------------------
 
 // The complete check after the client or accounting year is set: first years of both sides into
-// GlobaleDaten, both passes, commit; shows and closes the progress window itself.
+// GlobaleDaten, both passes, commit; shows and closes the progress window itself, and only when an
+// account was posted to since its last check.
 void TestBestand();
 // Both passes and a commit; the caller shows and closes the progress window. `force` checks every
 // account, not only those whose flag is false.

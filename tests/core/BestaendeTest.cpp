@@ -250,6 +250,73 @@ TEST_P(BestaendeTest, MissingRowOfThePreviousYearRunsThePassOnce) {
     EXPECT_TRUE(Flag("Konten", 1000));
 }
 
+// The pass stores the rows and flags of all accounts together: a write that fails half-way through
+// leaves none of them, also not those of the accounts checked before it, and the next pass does all.
+TEST_P(BestaendeTest, APassThatFailsHalfWayStoresNothing) {
+    for (std::int64_t konto : {1000, 2000, 3000, 4000})
+        Konto(konto, 1, 1);
+    Buche("1", 2023, 1, 1000, 2000, 100);
+    Buche("2", 2023, 2, 3000, 4000, 50);
+    GlobaleDaten::BuchungsJahr = 2023;
+    // The database refuses the row of account 3000, as a full disk or a lost server would refuse a write.
+    if (IsPostgres()) {
+        ASSERT_TRUE(db().Execute("CREATE FUNCTION verweigere() RETURNS trigger AS $$ BEGIN IF NEW.Konto = 3000 THEN "
+                                 "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        ASSERT_TRUE(db().Execute("CREATE TRIGGER verweigert BEFORE INSERT ON BestandSach FOR EACH ROW EXECUTE "
+                                 "FUNCTION verweigere()"));
+    } else {
+        ASSERT_TRUE(db().Execute("CREATE TRIGGER verweigert BEFORE INSERT ON BestandSach WHEN NEW.Konto = 3000 "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    ASSERT_TRUE(db().Commit());
+
+    Bestaende::TestBestand();
+    EXPECT_FALSE(db().InTransaction());
+    auto other = tdb().OpenAnother();
+    ASSERT_TRUE(other);
+    auto rs = other->Select("SELECT COUNT(*) AS n FROM BestandSach");
+    ASSERT_TRUE(rs && !rs->AtEnd());
+    EXPECT_EQ(rs->Int64Value("n"), 0) << "the rows of 1000 and 2000, checked before 3000, are gone as well";
+    other->Rollback();
+    for (std::int64_t konto : {1000, 2000, 3000, 4000})
+        EXPECT_FALSE(Flag("Konten", konto)) << konto;
+
+    ASSERT_TRUE(db().Execute("DROP TRIGGER verweigert" + std::string(IsPostgres() ? " ON BestandSach" : "")));
+    ASSERT_TRUE(db().Commit());
+    Bestaende::TestBestand();
+    EXPECT_EQ(Bestand("BestandSach", 1000, 2023), 100);
+    EXPECT_EQ(Bestand("BestandSach", 4000, 2023), -50);
+    for (std::int64_t konto : {1000, 2000, 3000, 4000})
+        EXPECT_TRUE(Flag("Konten", konto)) << konto;
+}
+
+// A start after which nothing was booked finds every account checked: no progress window, no write.
+TEST_P(BestaendeTest, NothingBookedSinceTheLastCheckShowsNoProgress) {
+    Konto(1000, 1, 1);
+    Konto(2000, 2, 1);
+    PersKonto(10001);
+    Buche("1", 2023, 1, 1000, 2000, 100);
+    Posten("P1", 2023, 1, 10001, 1000, 500, 0);
+    GlobaleDaten::BuchungsJahr = 2023;
+    Bestaende::TestBestand();
+    const std::string stamp = Stamp("BestandSach", 1000, 2023);
+
+    progress.clear();
+    Bestaende::TestBestand();
+    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(Stamp("BestandSach", 1000, 2023), stamp);
+    EXPECT_FALSE(db().InTransaction());
+
+    // One posting later the window comes back, for the one account.
+    Buche("2", 2023, 3, 1000, 2000, 5);
+    Berechnungen::SetzeSachDirty(1000);
+    ASSERT_TRUE(db().Commit());
+    Bestaende::TestBestand();
+    EXPECT_EQ(progress.front(), "show");
+    EXPECT_EQ(progress.back(), "close");
+    EXPECT_EQ(Bestand("BestandSach", 1000, 2023), 105);
+}
+
 TEST_P(BestaendeTest, StartValueWhenNoRowAndNoAccount) {
     GlobaleDaten::BuchungsJahr = 2023;
     Bestaende::TestBestand();
