@@ -12,6 +12,7 @@
 #include "core/GlobaleDaten.h"
 #include "core/ProgressDisplay.h"
 #include "core/StringUtils.h"
+#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
 #include "core/Widerrufen.h"
 #include "platform/Clock.h"
@@ -367,15 +368,29 @@ bool App::Event_CancelClose() {
         dienste_.schreibeSemaphore();
         GlobaleDaten::FensterStatusSpeichern = false;
         if (GlobaleDaten::Datenbank) {
-            FensterSchliessen();
-            FensterRoutinen::SpeichereMDIPos();
-            dienste_.speichereUniqueID();
-            dienste_.speichereDynBuchTexte();
+            SpeichereBeimBeenden(true);
             dienste_.speichern();
             dienste_.schliesseDatenbank();
         }
     }
     return false;
+}
+
+void App::SpeichereBeimBeenden(bool mitFenstern) {
+    TransactionScope scope;
+    if (mitFenstern) {
+        // The windows store their places as they close; the status window stays open to the end.
+        FensterSchliessen();
+        FensterRoutinen::SpeichereMDIPos();
+        if (Status::Exists())
+            Status::Instance().Speichere();
+    }
+    dienste_.speichereUniqueID();
+    dienste_.speichereDynBuchTexte();
+    if (!scope.Commit())
+        Debug::SchreibeDebug("The quit could not store the window places, the identifier counter and the booking "
+                             "texts: " +
+                             (GlobaleDaten::Datenbank ? GlobaleDaten::Datenbank->ErrorMessage() : std::string()));
 }
 
 std::string App::FehlerMeldung(const std::string& message) {
@@ -387,10 +402,8 @@ bool App::Event_UnhandledException(const std::string& message) {
     // counter and the texts and never half an operation.
     if (GlobaleDaten::Datenbank)
         GlobaleDaten::Datenbank->Rollback();
-    if (GlobaleDaten::VorEin) {
-        dienste_.speichereUniqueID();
-        dienste_.speichereDynBuchTexte();
-    }
+    if (GlobaleDaten::VorEin)
+        SpeichereBeimBeenden(false);
     if (GlobaleDaten::Datenbank)
         dienste_.schliesseDatenbank();
     platform::gui::MsgBox(FehlerMeldung(message));

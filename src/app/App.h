@@ -128,6 +128,10 @@ private:
     // Connects the core's progress display, undo, environment and menu sources to this application.
     void VerbindeDienste();
     void OeffneFenster(const FensterBefehl& befehl);
+    // What the quit stores in the database, in one transaction: the places of the windows it closes
+    // (with `mitFenstern`), the identifier counter and the recent booking texts. The preference file
+    // is not the database's and is written after the commit.
+    void SpeichereBeimBeenden(bool mitFenstern);
     bool LangerLauf() const;
 
     AppDienste dienste_;

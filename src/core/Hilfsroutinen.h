@@ -17,7 +17,8 @@ std::string GetUniqueID();
 // Seeds the counter at start-up: the largest of the stored counter, the current time in seconds and
 // the numerically greatest booking identifier.
 void LadeUniqueID();
-// Stores the counter as the program-wide setting LastUniqueID (never lowering it) and commits.
+// Stores the counter as the program-wide setting LastUniqueID (never lowering it) and commits (inside a
+// scope: leaves the commit to it, and fails it when the row cannot be written).
 void SpeichereUniqueID();
 
 // Draws an identifier on the given connection of the given kind with the given counter: what
@@ -184,7 +185,8 @@ namespace Hilfsroutinen {
 
 // Reads the current client's recently used booking texts 1 to 30 into GlobaleDaten::DynBuchText.
 void LadeDynBuchTexte();
-// Stores places 1 to 30 of GlobaleDaten::DynBuchText as the current client's settings, empty ones too.
+// Stores places 1 to 30 of GlobaleDaten::DynBuchText as the current client's settings, empty ones too,
+// in one transaction (the caller's, when a scope is open).
 void SpeichereDynBuchTexte();
 // True when the client has no account with the number of the intermediate account.
 bool GetZwischenKtoFehler();

@@ -4,6 +4,7 @@
 #include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
 
 namespace Hilfsroutinen {
@@ -20,10 +21,12 @@ void LadeDynBuchTexte() {
 void SpeichereDynBuchTexte() {
     if (!GlobaleDaten::VorEin)
         return;
-    for (std::int64_t i = 1; i <= 30; ++i) {
+    // All thirty or none: one transaction, which leaves the commit to the caller's scope where there is
+    // one (the quit), and no yield to the event loop inside it.
+    TransactionScope scope;
+    for (std::int64_t i = 1; i <= 30; ++i)
         GlobaleDaten::VorEin->SetDynBuchText(i, GlobaleDaten::DynBuchText[static_cast<std::size_t>(i)]);
-        Environment::Current().yield();
-    }
+    scope.Commit();
 }
 
 bool GetZwischenKtoFehler() {

@@ -148,7 +148,8 @@ void SpeichereUniqueID() {
     Connection* db = GlobaleDaten::Datenbank;
     if (!db)
         return;
-    RaiseStoredUniqueID(*db, GlobaleDaten::LastUniqueID);
+    if (!RaiseStoredUniqueID(*db, GlobaleDaten::LastUniqueID))
+        db->FailScope();
     db->Commit();
 }
 
