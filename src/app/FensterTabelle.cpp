@@ -1,6 +1,7 @@
 #include "app/FensterTabelle.h"
 
 #include "core/Debug.h"
+#include "core/TransactionScope.h"
 
 namespace FensterTabelle {
 
@@ -155,8 +156,10 @@ void Schliesse(const char* klasse) {
         f->Close();
 }
 
+// A flag that is not set is left as it is: a start after a quit with few windows open writes next to
+// nothing.
 void Loesche(const Umgebung& u, const char* name) {
-    if (name)
+    if (name && u.istOffen(name))
         u.resetOffen(name);
 }
 
@@ -226,12 +229,42 @@ void Aktualisieren(const Umgebung& u, bool mitStamm, bool auchVorne) {
 }
 
 void FensterOeffnen(const Umgebung& u) {
+    // The flags of the windows that do not come back first, all in one transaction; then the windows
+    // that do, each of which may run its own actions.
+    {
+        TransactionScope scope;
+        for (const MerkZeile& z : kMerk) {
+            switch (z.regel) {
+            case M::Familie:
+                Loesche(u, z.erstellen);
+                Loesche(u, z.einfuegen);
+                Loesche(u, z.aendern);
+                break;
+            case M::Betraege:
+                Loesche(u, z.liste);
+                Loesche(u, z.einfuegen);
+                break;
+            case M::NurLoeschen:
+            case M::DruckLayout:
+                // The designer is never brought back at a start: its flag is to be set only while it is open.
+                Loesche(u, z.liste);
+                break;
+            case M::NutzerEinheit:
+                Loesche(u, z.einfuegen);
+                Loesche(u, z.aendern);
+                break;
+            case M::Einzel:
+            case M::NurBearbeiter:
+            case M::Buchen:
+                break;
+            }
+        }
+        if (!scope.Commit())
+            Debug::SchreibeDebug("The open flags of the windows were not cleared");
+    }
     for (const MerkZeile& z : kMerk) {
         switch (z.regel) {
         case M::Familie:
-            Loesche(u, z.erstellen);
-            Loesche(u, z.einfuegen);
-            Loesche(u, z.aendern);
             OeffneEinzeln(u, z);
             break;
         case M::Einzel:
@@ -247,17 +280,9 @@ void FensterOeffnen(const Umgebung& u) {
                 Zeige(z.listeKlasse, false);
             break;
         case M::Betraege:
-            Loesche(u, z.liste);
-            Loesche(u, z.einfuegen);
-            break;
         case M::NurLoeschen:
         case M::DruckLayout:
-            // The designer is never brought back at a start: its flag is to be set only while it is open.
-            Loesche(u, z.liste);
-            break;
         case M::NutzerEinheit:
-            Loesche(u, z.einfuegen);
-            Loesche(u, z.aendern);
             break;
         }
     }
@@ -294,6 +319,7 @@ void FensterSchliessen(const Umgebung& u) {
 }
 
 void FensterZuruecksetzen(const Umgebung& u) {
+    TransactionScope scope;
     for (const MerkZeile& z : kMerk) {
         Loesche(u, z.liste);
         Loesche(u, z.einfuegen);
@@ -301,6 +327,8 @@ void FensterZuruecksetzen(const Umgebung& u) {
         // A creation dialog's flag left by an ended run would keep the list's creation buttons disabled.
         Loesche(u, z.erstellen);
     }
+    if (!scope.Commit())
+        Debug::SchreibeDebug("The open flags of the windows were not cleared");
 }
 
 } // namespace FensterTabelle

@@ -87,12 +87,13 @@ struct Umgebung {
 // The refresh walk: steps 1 to 15 and 46 to 61, with mitStamm also 16 to 45; an editor standing at
 // position 1 of the window order is refreshed only with auchVorne.
 void Aktualisieren(const Umgebung& u, bool mitStamm, bool auchVorne);
-// The reopen walk: list and report windows whose flag is set are shown and refreshed; the flags of
-// edit dialogs and of windows that do not come back are cleared.
+// The reopen walk: the flags of edit dialogs and of windows that do not come back are cleared, in one
+// transaction; then list and report windows whose flag is set are shown and refreshed.
 void FensterOeffnen(const Umgebung& u);
 // The close walk: every window of the table whose flag is set is closed.
 void FensterSchliessen(const Umgebung& u);
-// The forget walk: every name of the table is cleared.
+// The forget walk: every name of the table is cleared, in one transaction. A flag is written only
+// where it is set.
 void FensterZuruecksetzen(const Umgebung& u);
 
 } // namespace FensterTabelle

@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "core/StringUtils.h"
 
 namespace DBAktualisieren {
 
@@ -68,6 +69,14 @@ bool SchemaSpeichern(Connection& db, int schema) {
     db.Execute("INSERT INTO Voreinstellung (Mandant, Feld, Nummer, Wert) VALUES (?, ?, 1, ?)",
                {GlobaleDaten::AllgMandant(), "Schema", std::to_string(schema)});
     return !Debug::DBErrorDebug(db);
+}
+
+// The database holds one program-wide version row, with this program's version.
+bool VersionAktuell(Connection& db) {
+    auto rs = db.Select("SELECT COUNT(*) AS n, MIN(Wert) AS w FROM Voreinstellung WHERE Mandant = ? AND Feld = ? "
+                        "AND Nummer = 1",
+                        {GlobaleDaten::AllgMandant(), "Version"});
+    return rs && !rs->AtEnd() && rs->Int64Value("n") == 1 && rs->StringValue("w") == StringUtils::GetProgVersion();
 }
 
 } // namespace
@@ -366,7 +375,9 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         ok = false;
         break;
     }
-    Hilfsroutinen::SetDBVersion(db);
+    // A database this version opened before keeps its row as it is: no write, no flush at every start.
+    if (!VersionAktuell(db))
+        Hilfsroutinen::SetDBVersion(db);
     db.Commit();
     return ok && Hilfsroutinen::GetDBSchema(db) >= DBSchema::kSchemaVersion;
 }

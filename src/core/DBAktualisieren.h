@@ -20,8 +20,8 @@ using platform::db::Connection;
 using platform::db::Kind;
 
 // Runs the steps the stored schema number still needs, stores the number each finished step reached
-// and this program's version, and commits. Stops at the first step that fails. True when the database
-// has the current schema afterwards.
+// and this program's version (unless the database holds it already), and commits. Stops at the first step that fails.
+// True when the database has the current schema afterwards.
 bool AktualisiereDB(Connection& db, Kind kind);
 // The same on a local database file opened for the purpose; nothing happens to a file that is not
 // writable or cannot be opened as a database.

@@ -138,6 +138,17 @@ bool SchreibePrivat(const fs::path& ziel, const std::string& bytes) {
     return ok;
 }
 
+// The file at the path is a plain file of this user, readable and writable by nobody else, and holds
+// exactly these bytes.
+bool UnveraendertUndPrivat(const fs::path& pfad, const std::string& bytes) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 077) != 0 || static_cast<std::size_t>(st.st_size) != bytes.size())
+        return false;
+    const auto gelesen = platform::Files::ReadAll(pfad);
+    return gelesen && *gelesen == bytes;
+}
+
 } // namespace
 
 // --- Hooks -------------------------------------------------------------------------------------------
@@ -208,7 +219,13 @@ void Voreinstellungen::OeffnePrefDatei() {
 bool Voreinstellungen::Speichern() {
     if (GlobaleDaten::PrefOrdner.empty())
         return false;
-    return SchreibePrivat(PrefDateiPfad(), PrefDateiBytes());
+    const fs::path pfad = PrefDateiPfad();
+    const std::string bytes = PrefDateiBytes();
+    // Every start and every quit store the file; one that already holds these bytes for its owner alone
+    // is not flushed to disk once more.
+    if (UnveraendertUndPrivat(pfad, bytes))
+        return true;
+    return SchreibePrivat(pfad, bytes);
 }
 
 // --- Opening the database ----------------------------------------------------------------------------

@@ -164,11 +164,11 @@ TEST_F(FensterTabelleTest, ReopenShowsListsInRowOrderAndForgetsEditors) {
     EXPECT_EQ(Ohne("Instanz"), (V{"Show Kontenplan", "Aktualisiere Kontenplan", "Show Journal", "Aktualisiere Journal",
                                   "Show KontenAbfrage", "Aktualisiere KontenAbfrage"}));
     for (const char* n : {"KontoAendern", "KontoEinfuegen", "AbrechnungErstellen", "BetraegeAnzeigen",
-                          "BetragBearbeiten", "VoreinMenue", "DruckLayout", "NutzerEinheitAendern"}) {
-        ASSERT_TRUE(flags.count(n)) << n;
+                          "BetragBearbeiten", "VoreinMenue", "DruckLayout", "NutzerEinheitAendern"})
         EXPECT_FALSE(flags[n]) << n;
-    }
     EXPECT_TRUE(flags["Journal"]);
+    // Every flag was cleared before the first window opened.
+    EXPECT_EQ(p.ereignisse.front(), "Instanz Kontenplan");
 }
 
 TEST_F(FensterTabelleTest, BookingAndClearingComeBackOnlyForAnEditor) {
@@ -197,6 +197,11 @@ TEST_F(FensterTabelleTest, CloseWalkClosesWhatIsMarkedOpenAndKeepsTheFlags) {
 }
 
 TEST_F(FensterTabelleTest, ForgetWalkClearsEveryNameOfTheTable) {
+    // Every name asked about is taken for set, so the walk must clear each.
+    u.istOffen = [this](const std::string& n) {
+        auto it = flags.find(n);
+        return it == flags.end() || it->second;
+    };
     FensterTabelle::FensterZuruecksetzen(u);
     EXPECT_TRUE(p.ereignisse.empty());
     // The 84 names of the table, and the two creation dialogs and the designer, whose flags must not
@@ -206,6 +211,20 @@ TEST_F(FensterTabelleTest, ForgetWalkClearsEveryNameOfTheTable) {
         EXPECT_FALSE(wert) << name;
     EXPECT_TRUE(flags.count("AbrechnungErstellen"));
     EXPECT_TRUE(flags.count("DruckLayout"));
+}
+
+TEST_F(FensterTabelleTest, WalksWriteOnlyTheFlagsThatAreSet) {
+    std::vector<std::string> geschrieben;
+    u.resetOffen = [&](const std::string& n) {
+        geschrieben.push_back(n);
+        flags[n] = false;
+    };
+    flags = {{"KontoAendern", true}, {"Journal", true}, {"DruckLayout", false}};
+    FensterTabelle::FensterOeffnen(u);
+    EXPECT_EQ(geschrieben, (V{"KontoAendern"}));
+    geschrieben.clear();
+    FensterTabelle::FensterZuruecksetzen(u);
+    EXPECT_EQ(geschrieben, (V{"Journal"}));
 }
 
 } // namespace

@@ -382,6 +382,34 @@ TEST_P(DBAktualisierenTest, CurrentSchemaRunsNoStepAndRewritesTheVersion) {
     EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Voreinstellung WHERE Feld = 'Schema'"), "1");
 }
 
+// A database of the current schema and version opens without a write, so without a flush to disk at
+// every start.
+TEST_P(DBAktualisierenTest, CurrentSchemaAndVersionWriteNothing) {
+    testsupport::CreateSchema(db(), kind());
+    Upgrade();
+    ASSERT_TRUE(db().Execute("CREATE TABLE Geschrieben (n INTEGER)"));
+    if (IsPostgres()) {
+        ASSERT_TRUE(db().Execute("CREATE FUNCTION merke() RETURNS trigger AS $$ BEGIN INSERT INTO Geschrieben "
+                                 "VALUES (1); RETURN NULL; END $$ LANGUAGE plpgsql"));
+        ASSERT_TRUE(db().Execute("CREATE TRIGGER gemerkt AFTER INSERT OR UPDATE OR DELETE ON Voreinstellung FOR "
+                                 "EACH STATEMENT EXECUTE FUNCTION merke()"));
+    } else {
+        for (const char* wann : {"INSERT", "UPDATE", "DELETE"})
+            ASSERT_TRUE(db().Execute(std::string("CREATE TRIGGER gemerkt") + wann + " AFTER " + wann +
+                                     " ON Voreinstellung BEGIN INSERT INTO Geschrieben VALUES (1); END"));
+    }
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Geschrieben"), "0");
+    // An older version is still replaced.
+    ASSERT_TRUE(db().Execute("UPDATE Voreinstellung SET Wert = '9.1' WHERE Feld = 'Version'"));
+    ASSERT_TRUE(db().Execute("DELETE FROM Geschrieben"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    EXPECT_NE(Text(db(), "SELECT COUNT(*) FROM Geschrieben"), "0");
+    EXPECT_NE(Hilfsroutinen::GetDBVersion(db()), "9.1");
+}
+
 INSTANTIATE_BACKENDS(DBAktualisierenTest);
 
 } // namespace

@@ -227,6 +227,33 @@ TEST_F(PrefDateiTest, TheFileIsForItsOwnerOnly) {
     EXPECT_EQ(platform::Files::ListFolder(dir.path()).size(), 1u);
 }
 
+// Written at every start and quit, the file is replaced only when its bytes or its permissions differ.
+TEST_F(PrefDateiTest, AnUnchangedFileIsNotWrittenAgain) {
+    SetGlobals({3, "/daten/haus.sqlite", "", "", 0, "", ""});
+    ASSERT_TRUE(Voreinstellungen().Speichern());
+    auto inode = [this] {
+        struct stat st {};
+        EXPECT_EQ(::stat(PrefFile().c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto erstes = inode();
+    ASSERT_TRUE(Voreinstellungen().Speichern());
+    EXPECT_EQ(inode(), erstes) << "the same bytes for its owner alone: left as it is";
+
+    ASSERT_EQ(::chmod(PrefFile().c_str(), 0644), 0);
+    ASSERT_TRUE(Voreinstellungen().Speichern());
+    struct stat st {};
+    ASSERT_EQ(::stat(PrefFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "readable by others: written anew";
+    const auto zweites = inode();
+    EXPECT_NE(zweites, erstes);
+
+    GlobaleDaten::DatenbankPfad = "/daten/haus2.sqlite";
+    ASSERT_TRUE(Voreinstellungen().Speichern());
+    EXPECT_NE(inode(), zweites);
+    EXPECT_EQ(ReadFile(), Voreinstellungen::PrefDateiBytes());
+}
+
 TEST_F(PrefDateiTest, AFolderThatCannotTakeTheFileWritesNothing) {
     // The preference folder's place is taken by a plain file.
     const fs::path kein = dir.path() / "kein-ordner";

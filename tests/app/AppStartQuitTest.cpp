@@ -1,5 +1,6 @@
-// The quit with the program's own services on a database of either backend: the places of the windows,
-// the identifier counter and the recent booking texts are stored together or not at all.
+// The start's and the quit's writes with the program's own services on a database of either backend:
+// the open flags the start clears, and the places of the windows, the identifier counter and the recent
+// booking texts the quit stores, each together or not at all.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-class AppQuitTest : public testsupport::SchemaDatabaseTest {
+class AppStartQuitTest : public testsupport::SchemaDatabaseTest {
 protected:
     void SetUp() override {
         SchemaDatabaseTest::SetUp();
@@ -85,11 +86,39 @@ protected:
         EXPECT_FALSE(db().InTransaction());
     }
 
+    // A write of the setting refused, as a full disk would refuse it.
+    void Verweigere(const std::string& feld, int nummer) {
+        const std::string bedingung = "NEW.Feld = '" + feld + "' AND NEW.Nummer = " + std::to_string(nummer);
+        if (IsPostgres()) {
+            ASSERT_TRUE(db().Execute("CREATE FUNCTION verweigere() RETURNS trigger AS $$ BEGIN IF " + bedingung +
+                                     " THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+            ASSERT_TRUE(db().Execute("CREATE TRIGGER verweigert BEFORE INSERT OR UPDATE ON Voreinstellung FOR EACH "
+                                     "ROW EXECUTE FUNCTION verweigere()"));
+        } else {
+            for (const char* wann : {"INSERT", "UPDATE"})
+                ASSERT_TRUE(db().Execute(std::string("CREATE TRIGGER verweigert") + wann + " BEFORE " + wann +
+                                         " ON Voreinstellung WHEN " + bedingung +
+                                         " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        }
+        ASSERT_TRUE(db().Commit());
+    }
+
+    // The stored open flag of a window, as another workstation reads it.
+    std::string Flag(const std::string& fenster) {
+        auto other = tdb().OpenAnother();
+        EXPECT_TRUE(other);
+        auto rs = other->Select("SELECT Wert FROM Voreinstellung WHERE Mandant = 'Standard' AND Feld = ?",
+                                {"Offen" + fenster});
+        const std::string wert = rs && !rs->AtEnd() ? rs->StringValue("Wert") : "";
+        other->Rollback();
+        return wert;
+    }
+
     std::shared_ptr<Voreinstellungen> vorEin_;
     bool prefDateiNachCommit_ = false;
 };
 
-TEST_P(AppQuitTest, StoresWindowPlacesCounterAndTexts) {
+TEST_P(AppStartQuitTest, StoresWindowPlacesCounterAndTexts) {
     RequireDisplay();
     Beende();
     const Gespeichert g = Lies();
@@ -101,21 +130,9 @@ TEST_P(AppQuitTest, StoresWindowPlacesCounterAndTexts) {
 
 // The last text is refused, as a full disk would refuse it: nothing of the quit is stored, neither the
 // texts before it nor the window place nor the counter.
-TEST_P(AppQuitTest, ARefusedWriteStoresNothingOfTheQuit) {
+TEST_P(AppStartQuitTest, ARefusedWriteStoresNothingOfTheQuit) {
     RequireDisplay();
-    if (IsPostgres()) {
-        ASSERT_TRUE(db().Execute("CREATE FUNCTION verweigere() RETURNS trigger AS $$ BEGIN IF NEW.Feld = "
-                                 "'DynBuchText' AND NEW.Nummer = 30 THEN RAISE EXCEPTION 'refused'; END IF; RETURN "
-                                 "NEW; END $$ LANGUAGE plpgsql"));
-        ASSERT_TRUE(db().Execute("CREATE TRIGGER verweigert BEFORE INSERT OR UPDATE ON Voreinstellung FOR EACH ROW "
-                                 "EXECUTE FUNCTION verweigere()"));
-    } else {
-        for (const char* wann : {"INSERT", "UPDATE"})
-            ASSERT_TRUE(db().Execute(std::string("CREATE TRIGGER verweigert") + wann + " BEFORE " + wann +
-                                     " ON Voreinstellung WHEN NEW.Feld = 'DynBuchText' AND NEW.Nummer = 30 "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    }
-    ASSERT_TRUE(db().Commit());
+    Verweigere("DynBuchText", 30);
     const std::string zaehlerVorher = Lies().zaehler;
     Beende();
     const Gespeichert g = Lies();
@@ -124,6 +141,36 @@ TEST_P(AppQuitTest, ARefusedWriteStoresNothingOfTheQuit) {
     EXPECT_EQ(g.zaehler, zaehlerVorher);
 }
 
-INSTANTIATE_BACKENDS(AppQuitTest);
+// The start forgets the flags of the editors left open, all in one transaction: a refused write leaves
+// every flag as it was.
+TEST_P(AppStartQuitTest, StartClearsTheEditorsFlagsTogetherOrNotAtAll) {
+    RequireDisplay();
+    for (const char* fenster : {"Journal", "KontoAendern", "PersKtoEinfuegen"})
+        ASSERT_TRUE(GlobaleDaten::VorEin->SetOffen(fenster));
+    Verweigere("OffenPersKtoEinfuegen", 1);
+    {
+        App app(Dienste());
+        app.FensterOeffnen();
+    }
+    EXPECT_EQ(Flag("KontoAendern"), "1") << "cleared before the refused flag, and rolled back with it";
+    EXPECT_EQ(Flag("PersKtoEinfuegen"), "1");
+
+    ASSERT_TRUE(
+        db().Execute(IsPostgres() ? "DROP TRIGGER verweigert ON Voreinstellung" : "DROP TRIGGER verweigertUPDATE"));
+    if (!IsPostgres()) {
+        ASSERT_TRUE(db().Execute("DROP TRIGGER verweigertINSERT"));
+    }
+    ASSERT_TRUE(db().Commit());
+    {
+        App app(Dienste());
+        app.FensterOeffnen();
+    }
+    EXPECT_EQ(Flag("KontoAendern"), "0");
+    EXPECT_EQ(Flag("PersKtoEinfuegen"), "0");
+    EXPECT_EQ(Flag("Journal"), "1") << "a list comes back at the next start";
+    EXPECT_FALSE(db().InTransaction());
+}
+
+INSTANTIATE_BACKENDS(AppStartQuitTest);
 
 } // namespace
