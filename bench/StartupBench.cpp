@@ -222,14 +222,21 @@ public:
         return u;
     }
 
+    // As App::Event_CancelClose with App::SpeichereBeimBeenden: the database's part in one transaction,
+    // then the preference file, then the database closed.
     void Quit(Voreinstellungen& vorEin) {
         GlobaleDaten::FensterStatusSpeichern = false;
-        // Each window closed stores its place.
-        FensterTabelle::FensterSchliessen(Umgebung());
-        for (const char* fenster : kFenster)
-            vorEin.SetFensterInfo(fenster, 10, 20, 800, 600);
-        Hilfsroutinen::SpeichereUniqueID();
-        Hilfsroutinen::SpeichereDynBuchTexte();
+        {
+            TransactionScope scope;
+            // Each window closed stores its place; the status window's place too.
+            FensterTabelle::FensterSchliessen(Umgebung());
+            for (const char* fenster : kFenster)
+                vorEin.SetFensterInfo(fenster, 10, 20, 800, 600);
+            Hilfsroutinen::SpeichereUniqueID();
+            Hilfsroutinen::SpeichereDynBuchTexte();
+            if (!scope.Commit())
+                std::abort();
+        }
         vorEin.Speichern();
         OpenDatabase::CommitAndClose();
     }
@@ -329,7 +336,8 @@ void BM_StartUnchanged(benchmark::State& state) {
 BENCHMARK(BM_StartUnchanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A lean journal of 10,000,000 rows, identifiers 1 to 10,000,000 (one to eight digits) and one of eleven
-// digits, in a database of the full schema.
+// digits, in a database of the full schema. Of the journal's indices only the one on the identifiers'
+// numbers is kept: the seed reads no other, and all of them would take gigabytes.
 class Identifiers {
 public:
     static Identifiers& Get() {
@@ -351,17 +359,20 @@ private:
         if (!db.Connect(params))
             std::abort();
         db.Execute("PRAGMA synchronous = OFF");
-        const auto indices = benchsupport::DropIndices(db, "Buchungen");
+        std::vector<std::string> behalten;
+        for (const auto& sql : benchsupport::DropIndices(db, "Buchungen"))
+            if (sql.find("BuchungenIDZahl") != std::string::npos)
+                behalten.push_back(sql);
+        if (behalten.size() != 1)
+            std::abort();
         if (!db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000000) "
-                        "INSERT INTO Buchungen (ID, Mandant, BuchungsJahr, BuchungsMonat, Soll, Haben, Betrag) "
-                        "SELECT CAST(i AS TEXT), ?, 2020 + i % 5, 1 + i % 12, 1000 + i % 200, 1010 + i % 190, i % 5000 "
-                        "FROM n",
+                        "INSERT INTO Buchungen (ID, Mandant) SELECT CAST(i AS TEXT), ? FROM n",
                         {kClient}))
             std::abort();
         // The greatest by number, though not by text; above the stored counter and the clock.
         if (!db.Execute("INSERT INTO Buchungen (ID, Mandant) VALUES ('99999999999', ?)", {kClient}))
             std::abort();
-        benchsupport::CreateIndices(db, indices);
+        benchsupport::CreateIndices(db, behalten);
         if (!db.Commit())
             std::abort();
     }
