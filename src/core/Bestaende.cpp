@@ -264,16 +264,18 @@ void Pass(const Seite& s, bool force) {
 }
 
 // Whether a pass over the side has anything to do: an account not checked since it was posted to, in a
-// side that has movements at all. Two index reads, so that a start after which nothing was booked
+// side that has movements at all. The flags are judged as the pass judges them (a flag that holds no
+// "true" counts as not checked), from one narrow read, so that a start after which nothing was booked
 // neither opens the progress window nor opens a transaction.
 bool HatArbeit(const Seite& s) {
-    auto rs = DBInterface::detail::SelectUnscoped(std::string("SELECT ID FROM ") + s.kontenTabelle +
-                                                      " WHERE Mandant = ? AND BestandAktuell = ? LIMIT 1",
-                                                  {Value(GlobaleDaten::Mandant), Value(false)});
+    auto rs = DBInterface::detail::SelectUnscoped(std::string("SELECT BestandAktuell FROM ") + s.kontenTabelle +
+                                                      " WHERE Mandant = ?",
+                                                  {Value(GlobaleDaten::Mandant)});
     // A failed read answers "work to do": the pass itself then decides.
-    if (rs && rs->AtEnd())
-        return false;
-    return SumQueries::YearRange(s.bewegungsTabelle).has_value();
+    bool offen = !rs;
+    for (; rs && !rs->AtEnd() && !offen; rs->MoveNext())
+        offen = !rs->BooleanValue("BestandAktuell");
+    return offen && SumQueries::YearRange(s.bewegungsTabelle).has_value();
 }
 
 void SetzeBestandDirty(const Seite& s, std::int64_t konto, std::int64_t jahr) {

@@ -315,6 +315,14 @@ TEST_P(BestaendeTest, NothingBookedSinceTheLastCheckShowsNoProgress) {
     EXPECT_EQ(progress.front(), "show");
     EXPECT_EQ(progress.back(), "close");
     EXPECT_EQ(Bestand("BestandSach", 1000, 2023), 105);
+
+    // A flag without a value, as an older release may have left it, counts as not checked.
+    ASSERT_TRUE(db().Execute("UPDATE Personenkonten SET BestandAktuell = NULL WHERE Mandant = ?", {kClientA}));
+    ASSERT_TRUE(db().Commit());
+    progress.clear();
+    Bestaende::TestBestand();
+    EXPECT_FALSE(progress.empty());
+    EXPECT_TRUE(Flag("Personenkonten", 10001));
 }
 
 TEST_P(BestaendeTest, StartValueWhenNoRowAndNoAccount) {
