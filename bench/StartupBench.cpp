@@ -1,23 +1,26 @@
 // Start-up and quit of a client of 1,000,000 journal rows in one year over 200 ledger accounts, 1,000
 // personal accounts and 100 cost centres, in a local SQLite file named by the preference file, as the
 // program opens it. Every iteration starts from a closed database with a fresh connection (the file
-// itself stays in the system's cache) and runs the database side of the start and of the quit:
+// itself stays in the system's cache) and runs the database side of the start and of the quit in the
+// program's order (the windows and the toolkit are not part of it):
 //
 //   open      the preference file read, the file checked and brought to the current schema, connected
 //   settings  the settings the start reads: client, users, bookkeeping mode, the recent booking texts,
-//             the accounting period and the window flags
+//             the accounting period, and the walk over the windows' open flags with its writes
 //   seed      the unique-ID counter seeded from the stored counter and the journal
 //   pass      the yearly balance pass
 //   start     the four together: the start before the status window
-//   quit      window places, the ID counter, the recent booking texts and the preference file saved,
+//   quit      window places, the ID counter and the recent booking texts stored, the preference file,
 //             the database committed and closed
 //
 //   StartAfterNewBookings   the first start after one new booking in each of the 200 ledger accounts
 //   StartUnchanged          a later start, nothing booked in between
 //   IdSeedTenMillionRows    the seed alone over a lean journal of 10,000,000 identifiers
 //
-// Each phase is a counter in milliseconds, the mean of the iterations. LINVEXA_BENCH_STARTUP_DIR names a
-// folder that keeps the generated databases between runs.
+// Each phase is a counter in milliseconds, the mean of the iterations (--benchmark_repetitions gives
+// medians over runs). LINVEXA_BENCH_STARTUP_DIR names a folder that keeps the generated databases
+// between runs; LINVEXA_BENCH_STARTUP_ROWS sets another size of the journal, to see which phase grows
+// with it; LINVEXA_BENCH_STARTUP_COLD=1 drops the file from the system's cache before every start.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
