@@ -363,15 +363,18 @@ bool App::_AblageBeenden_Action() {
 
 bool App::Event_CancelClose() {
     if (!GlobaleDaten::ForceQuit) {
-        if (GlobaleDaten::Datenbank)
-            dienste_.autoDatensicherung();
-        dienste_.schreibeSemaphore();
         GlobaleDaten::FensterStatusSpeichern = false;
+        // What the quit stores goes into the database before the backup and the copy back to the server
+        // folder are made: stored after them, it would be missing from both, and the next start, which
+        // fetches the server's copy, would lose it.
         if (GlobaleDaten::Datenbank) {
             SpeichereBeimBeenden(true);
             dienste_.speichern();
-            dienste_.schliesseDatenbank();
+            dienste_.autoDatensicherung();
         }
+        dienste_.schreibeSemaphore();
+        if (GlobaleDaten::Datenbank)
+            dienste_.schliesseDatenbank();
     }
     return false;
 }

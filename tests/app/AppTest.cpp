@@ -237,8 +237,9 @@ TEST_F(AppTest, QuitSavesAndClosesUnlessForced) {
         GlobaleDaten::Datenbank = &db;
         App app(f.Dienste());
         EXPECT_FALSE(app.Event_CancelClose());
-        EXPECT_EQ(f.log, (std::vector<std::string>{"autoDatensicherung", "schreibeSemaphore", "speichereUniqueID",
-                                                   "speichereDynBuchTexte", "speichern", "schliesseDatenbank"}));
+        // The backup and the copy to the server folder take what the quit stored.
+        EXPECT_EQ(f.log, (std::vector<std::string>{"speichereUniqueID", "speichereDynBuchTexte", "speichern",
+                                                   "autoDatensicherung", "schreibeSemaphore", "schliesseDatenbank"}));
         EXPECT_FALSE(GlobaleDaten::FensterStatusSpeichern);
     }
     f.log.clear();
