@@ -9,6 +9,7 @@
 #include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
+#include "core/MeterModes.h"
 #include "core/Resourcen.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
@@ -145,8 +146,9 @@ Menu ErstellePopVariablenDynamischEintraege(bool texte, bool verbrauchBetrag, bo
         {true, DBInterface::DBSelZahlungen, Resourcen::ResZahlungenDP(), false},
         {funktionen, DBInterface::DBSelFunktionen, Resourcen::ResFunktionenDP(), false},
     };
-    const std::string modus1 = verbrauchBetrag ? Resourcen::ResZaehlerVerbrauch() : Resourcen::ResZaehlerStand();
-    const std::string modus2 = verbrauchBetrag ? Resourcen::ResBetrag() : Resourcen::ResZaehlerVerbrauch();
+    using MeterModes::Mode;
+    const Mode modus1 = verbrauchBetrag ? Mode::Consumption : Mode::Reading;
+    const Mode modus2 = verbrauchBetrag ? Mode::Amount : Mode::Consumption;
     Menu menu;
     for (const auto& g : gruppen) {
         if (!g.dabei)
@@ -161,8 +163,8 @@ Menu ErstellePopVariablenDynamischEintraege(bool texte, bool verbrauchBetrag, bo
             const std::string name = rs->StringValue("Name");
             const std::string text = rs->StringValue("Textfeld");
             if (g.zaehler) {
-                for (const auto& modus : {modus1, modus2})
-                    menu.Add(name + platform::Utf8::Left(modus, 1) + " " + text + " (" + modus + ")");
+                for (const Mode modus : {modus1, modus2})
+                    menu.Add(MeterModes::Variable(name, modus) + " " + text + " (" + MeterModes::Word(modus) + ")");
             } else {
                 menu.Add(name + " " + text);
             }

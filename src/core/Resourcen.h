@@ -160,7 +160,7 @@ inline constexpr Text ResTagen{"Resourcen.ResTagen", "days"};
 inline constexpr Text ResTexte{"Resourcen.ResTexte", "Texts"};
 inline constexpr Text ResTextfarbe{"Resourcen.ResTextfarbe", "Text color"};
 inline constexpr Text ResZaehler{"Resourcen.ResZaehler", "Counter"};
-inline constexpr Text ResZaehlerStand{"Resourcen.ResZaehlerStand", "Actual count"};
+inline constexpr Text ResZaehlerStand{"Resourcen.ResZaehlerStand", "Reading"};
 inline constexpr Text ResZaehlerVerbrauch{"Resourcen.ResZaehlerVerbrauch", "Consumption"};
 inline constexpr Text ResZahlungen{"Resourcen.ResZahlungen", "Prepayment"};
 

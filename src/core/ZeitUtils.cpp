@@ -238,8 +238,8 @@ std::int64_t LetztTagVonMonat(std::int64_t month, std::int64_t year) {
     case 11:
         return 30;
     case 2:
-        // The four-year rule alone, as the booking periods have always counted February.
-        return year % 4 == 0 ? 29 : 28;
+        // Gregorian: a century year is a leap year only when divisible by 400 (1900 and 2100 are not).
+        return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
     default:
         return 0;
     }

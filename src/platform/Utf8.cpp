@@ -182,6 +182,30 @@ std::string FoldCase(std::string_view character) {
     return out;
 }
 
+std::string Upper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+            ++pos;
+            continue;
+        }
+        const Decoded d = DecodeAt(text, pos);
+        if (d.length == 0) {
+            out += static_cast<char>(c);
+            ++pos;
+            continue;
+        }
+        const gunichar upper = g_unichar_toupper(d.codePoint);
+        // A capital that is no single code point (g_unichar_toupper answers the character itself then).
+        out += upper == d.codePoint ? std::string(text.substr(pos, d.length)) : FromCodePoint(upper);
+        pos += d.length;
+    }
+    return out;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return FoldedCharacters(a) == FoldedCharacters(b);
 }

@@ -36,6 +36,10 @@ Decoded DecodeAt(std::string_view text, std::size_t pos);
 
 // Letter case folded by Unicode's rules, one character at a time, so that positions stay comparable.
 std::string FoldCase(std::string_view character);
+// Every character in its capital form, one character at a time: a character whose capital is several
+// characters (such as "ß") keeps its form, so the text keeps its number of characters. Bytes that start no
+// valid sequence stay as they are.
+std::string Upper(std::string_view text);
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);

@@ -87,7 +87,7 @@ TEST_P(MenusOfTheDatabase, DynamicVariables) {
     Add("Zaehler", {{"ID", "z"}, {"Name", "WASSER"}, {"Textfeld", "Cold water"}});
     Add("Funktionen", {{"ID", "f"}, {"Name", "FORMEL"}, {"TextFeld", ""}});
     EXPECT_EQ(PopMenues::ErstellePopVariablenDynamischEintraege(true, false, false).Texts(),
-              (Texts{"Texts:", "HAUSME Caretaker", "", "Counter:", "WASSERA Cold water (Actual count)",
+              (Texts{"Texts:", "HAUSME Caretaker", "", "Counter:", "WASSERR Cold water (Reading)",
                      "WASSERC Cold water (Consumption)"}));
     const auto m = PopMenues::ErstellePopVariablenDynamischEintraege(false, true, true);
     EXPECT_EQ(m.Texts(), (Texts{"Counter:", "WASSERC Cold water (Consumption)", "WASSERA Cold water (Amount)", "",

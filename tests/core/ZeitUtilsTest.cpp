@@ -320,7 +320,7 @@ TEST_P(PeriodTest, EveryChangeMonthConvertsBackAndForth) {
 TEST(TimeHelpers, MonthLengths) {
     const struct {
         std::int64_t month, year, days;
-    } cases[] = {{2, 2024, 29},  {2, 2023, 28}, {2, 2000, 29}, {2, 1900, 29}, {4, 2024, 30},
+    } cases[] = {{2, 2024, 29},  {2, 2023, 28}, {2, 2000, 29}, {2, 1900, 28}, {2, 2100, 28}, {4, 2024, 30},
                  {12, 2024, 31}, {1, 2023, 31}, {0, 2024, 0},  {13, 2024, 0}, {-1, 2024, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(LetztTagVonMonat(c.month, c.year), c.days) << c.month << "/" << c.year;

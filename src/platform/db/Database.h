@@ -95,6 +95,8 @@ public:
     bool AtEnd() const { return pos_ >= rows_.size(); }
     void MoveNext() { if (pos_ < rows_.size()) ++pos_; }
     void MoveFirst() { pos_ = 0; }
+    // Stands on the row of that index, or at the end when there is none.
+    void MoveTo(std::size_t row) { pos_ = row < rows_.size() ? row : rows_.size(); }
     std::size_t Position() const { return pos_; }
 
     int FieldCount() const { return static_cast<int>(names_.size()); }
