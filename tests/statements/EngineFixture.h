@@ -138,6 +138,17 @@ protected:
         std::int64_t wirtschaftsplan = 0;
     };
     void Schluessel(const Zeile& z);
+    // A key line in section "A" with the four formulas.
+    static Zeile Formeln(const std::string& id, const std::string& umlageGesamt, const std::string& umlageAnteil,
+                         const std::string& betragGesamt, const std::string& betragAnteil) {
+        Zeile z;
+        z.id = id;
+        z.umlageGesamt = umlageGesamt;
+        z.umlageAnteil = umlageAnteil;
+        z.betragGesamt = betragGesamt;
+        z.betragAnteil = betragAnteil;
+        return z;
+    }
     // The key line as the engines get it: the current row of a record set.
     std::unique_ptr<platform::db::RecordSet> SchluesselZeile(const std::string& id);
 
