@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/DBSchema.h"
+#include "support/BatchInsert.h"
 
 namespace benchsupport {
 
@@ -15,61 +16,7 @@ using platform::db::Connection;
 using platform::db::Params;
 using platform::db::Value;
 
-namespace {
-
-[[noreturn]] void Fail(const Connection& db, const std::string& what) {
-    std::fprintf(stderr, "journal generator: %s: %s\n", what.c_str(), db.ErrorMessage().c_str());
-    std::exit(EXIT_FAILURE);
-}
-
-Value Int(std::int64_t v) {
-    return Value(static_cast<long long>(v));
-}
-
-// Collects rows and writes them as multi-row inserts, a few hundred rows per statement.
-class BatchInsert {
-public:
-    BatchInsert(Connection& db, std::string table, std::vector<std::string> columns)
-        : db_(db), table_(std::move(table)), columns_(std::move(columns)) {}
-    ~BatchInsert() { Flush(); }
-
-    void Row(Params values) {
-        for (auto& v : values)
-            params_.push_back(std::move(v));
-        if (++rows_ == kRowsPerStatement)
-            Flush();
-    }
-
-    void Flush() {
-        if (rows_ == 0)
-            return;
-        std::string sql = "INSERT INTO " + table_ + " (";
-        std::string row = "(";
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            sql += (i ? ", " : "") + columns_[i];
-            row += i ? ", ?" : "?";
-        }
-        row += ")";
-        sql += ") VALUES ";
-        for (int r = 0; r < rows_; ++r)
-            sql += (r ? ", " : "") + row;
-        if (!db_.Execute(sql, params_))
-            Fail(db_, "insert into " + table_);
-        params_.clear();
-        rows_ = 0;
-    }
-
-private:
-    static constexpr int kRowsPerStatement = 200;
-    Connection& db_;
-    std::string table_;
-    std::vector<std::string> columns_;
-    Params params_;
-    int rows_ = 0;
-};
-
-} // namespace
-
+// The schema's indices of a table, to be created again after the rows are in.
 std::vector<std::string> DropIndices(Connection& db, const std::string& table) {
     std::vector<std::string> creates;
     if (db.kind() != platform::db::Kind::SQLite)

@@ -239,6 +239,15 @@ void DBDelZahlungBetraegeZahlungID(const std::string& zahlungID);
 void DBDelZahlungBetraegeObjektID(const std::string& objektID);
 void DBDelZahlungBetraegeID(const std::string& id);
 
+// Values read in bulk by the allocation engines: every value of one constant or text field (whatever its
+// owner), and every dated value of one owner (whatever its definition). No order: the engines order the
+// rows themselves, and without an order the database takes the index of the condition.
+std::unique_ptr<platform::db::RecordSet> DBSelKonstantenWerteKonstantenID(const std::string& konstantenID);
+std::unique_ptr<platform::db::RecordSet> DBSelTextInhalteTextID(const std::string& textID);
+std::unique_ptr<platform::db::RecordSet> DBSelKostenWerteObjektID(const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelZahlungBetraegeObjektID(const std::string& objektID);
+std::unique_ptr<platform::db::RecordSet> DBSelZaehlerStaendeObjektID(const std::string& objektID);
+
 // Statements (Abrechnungen) and their positions (AbrechPositionen).
 std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenAbrechID(const std::string& abrechnungsID);
 void DBDelAbrechnungenAbrechID(const std::string& abrechnungsID);

@@ -251,4 +251,21 @@ void DBDelZahlungBetraegeID(const std::string& id) {
     DeleteValues("ZahlungBetraege", "ID = ?", id);
 }
 
+// Bulk reads of the allocation engines.
+std::unique_ptr<RecordSet> DBSelKonstantenWerteKonstantenID(const std::string& konstantenID) {
+    return SelectScoped("KonstantenWerte", "KonstantenID = ?", {konstantenID}, "");
+}
+std::unique_ptr<RecordSet> DBSelTextInhalteTextID(const std::string& textID) {
+    return SelectScoped("TextInhalte", "TextID = ?", {textID}, "");
+}
+std::unique_ptr<RecordSet> DBSelKostenWerteObjektID(const std::string& objektID) {
+    return SelectScoped("KostenWerte", "ObjektID = ?", {objektID}, "");
+}
+std::unique_ptr<RecordSet> DBSelZahlungBetraegeObjektID(const std::string& objektID) {
+    return SelectScoped("ZahlungBetraege", "ObjektID = ?", {objektID}, "");
+}
+std::unique_ptr<RecordSet> DBSelZaehlerStaendeObjektID(const std::string& objektID) {
+    return SelectScoped("ZaehlerStaende", "ObjektID = ?", {objektID}, "");
+}
+
 } // namespace DBInterface

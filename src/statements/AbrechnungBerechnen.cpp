@@ -502,17 +502,20 @@ std::string AbrechnungBerechnen::BerechneFunktionSumme(const std::string& argume
     LookupMemo& m = M();
     const std::int64_t von = DayNumber(kontext.VonDatum);
     const std::int64_t bis = DayNumber(kontext.BisDatum);
+    const std::int64_t ebene = m.Ebene(argument);
     const std::string schluessel =
-        argument + '\x1f' + (anteil ? '1' : '0') + (betrag ? '1' : '0') + '\x1f' +
-        StringUtils::IntegerText(kontext.Objekt) + '\x1f' + StringUtils::IntegerText(kontext.Einheit) + '\x1f' +
-        StringUtils::IntegerText(kontext.PersKto) + '\x1f' + StringUtils::IntegerText(von) + '\x1f' +
-        StringUtils::IntegerText(bis) + '\x1f' + StringUtils::IntegerText(DayNumber(kontext.NutzerVon)) + '\x1f' +
-        StringUtils::IntegerText(DayNumber(kontext.NutzerBis));
+        m.IstKonstante(argument)
+            ? m.KonstantenSummenSchluessel(argument, ebene, kontext.Einheit, von, bis)
+            : argument + '\x1f' + (anteil ? '1' : '0') + (betrag ? '1' : '0') + '\x1f' +
+                  StringUtils::IntegerText(kontext.Objekt) + '\x1f' + StringUtils::IntegerText(kontext.Einheit) +
+                  '\x1f' + StringUtils::IntegerText(kontext.PersKto) + '\x1f' + StringUtils::IntegerText(von) + '\x1f' +
+                  StringUtils::IntegerText(bis) + '\x1f' + StringUtils::IntegerText(DayNumber(kontext.NutzerVon)) +
+                  '\x1f' + StringUtils::IntegerText(DayNumber(kontext.NutzerBis));
     if (const std::string* gemerkt = m.Summe(schluessel))
         return *gemerkt;
     std::vector<std::string> terme;
     AbrechnungKontext k = kontext;
-    switch (m.Ebene(argument)) {
+    switch (ebene) {
     case 1:
         for (const std::int64_t objekt : m.Objekte()) {
             k.Objekt = objekt;

@@ -88,22 +88,123 @@ const std::vector<LookupMemo::Definition>& LookupMemo::Definitionen(Art art, con
     return Keep(definitionen_, key, std::move(rows));
 }
 
+// --- Properties, units, accounts and occupancy ----------------------------------------------------------
+
+void LookupMemo::LadeObjekte() {
+    if (objekteGeladen_)
+        return;
+    ++abfragen_;
+    auto rs = Geprueft(DBInterface::DBSelObjekte());
+    std::vector<std::pair<std::string, std::int64_t>> rows;
+    std::unordered_map<std::int64_t, int> anzahl;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        if (rs->IsNull("Nummer"))
+            continue;
+        rows.emplace_back(rs->StringValue("ID"), rs->Int64Value("Nummer"));
+        ++anzahl[rows.back().second];
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second : IdVor(a.first, b.first);
+    });
+    objekte_.emplace();
+    for (const auto& [id, nummer] : rows) {
+        objekte_->push_back(nummer);
+        objektIDs_[nummer] = anzahl[nummer] == 1 ? id : std::string();
+    }
+    objekteGeladen_ = true;
+}
+
+void LookupMemo::LadeEinheiten() {
+    if (einheitenGeladen_)
+        return;
+    ++abfragen_;
+    auto rs = Geprueft(DBInterface::DBSelEinheiten());
+    struct Zeile {
+        std::string id;
+        std::int64_t nummer;
+        std::optional<std::int64_t> objekt;
+    };
+    std::vector<Zeile> rows;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        if (rs->IsNull("Nummer"))
+            continue;
+        rows.push_back({rs->StringValue("ID"), rs->Int64Value("Nummer"),
+                        rs->IsNull("ObjektNummer") ? std::nullopt : std::optional(rs->Int64Value("ObjektNummer"))});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Zeile& a, const Zeile& b) {
+        return a.nummer != b.nummer ? a.nummer < b.nummer : IdVor(a.id, b.id);
+    });
+    for (const auto& z : rows) {
+        EinheitNr& e = einheiten_[z.nummer];
+        if (++e.Anzahl == 1) {
+            e.ID = z.id;
+            e.ObjektNummer = z.objekt.value_or(AllocationRules::kKeinObjekt);
+        } else {
+            e.ID.clear();
+        }
+        if (z.objekt)
+            einheitenVonObjekt_[*z.objekt].push_back({z.id, z.nummer});
+    }
+    einheitenGeladen_ = true;
+}
+
+void LookupMemo::LadeKonten() {
+    if (kontenGeladen_)
+        return;
+    ++abfragen_;
+    auto rs = Geprueft(DBInterface::DBSelPersKto());
+    std::unordered_map<std::string, int> ids;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        const std::string id = rs->StringValue("ID");
+        ++ids[id];
+        kontoNummern_[id] = rs->IsNull("Konto") ? AllocationRules::kKeinPersKonto : rs->Int64Value("Konto");
+        if (rs->IsNull("Konto"))
+            continue;
+        Konto& k = konten_[rs->Int64Value("Konto")];
+        if (++k.Anzahl == 1) {
+            k.ID = id;
+            k.AbrechnungArt = rs->Int64Value("AbrechnungArt");
+        } else {
+            k.ID.clear();
+        }
+    }
+    for (const auto& [id, n] : ids)
+        if (n != 1)
+            kontoNummern_[id] = AllocationRules::kKeinPersKonto;
+    kontenGeladen_ = true;
+}
+
+void LookupMemo::LadeNutzer() {
+    if (nutzerGeladen_)
+        return;
+    ++abfragen_;
+    auto rs = Geprueft(DBInterface::DBSelNutzer());
+    for (; !rs->AtEnd(); rs->MoveNext())
+        belegungen_[rs->StringValue("EinheitID")].push_back({rs->StringValue("ID"), rs->StringValue("KontoID"),
+                                                             TagOf(rs->DateValue("DatumVon")),
+                                                             TagOf(rs->DateValue("DatumBis"))});
+    for (auto& [einheit, rows] : belegungen_)
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return IdVor(a.ID, b.ID); });
+    nutzerGeladen_ = true;
+}
+
 std::string LookupMemo::ObjektID(std::int64_t nummer) {
     if (merken_) {
-        if (auto it = objektIDs_.find(nummer); it != objektIDs_.end())
-            return it->second;
+        LadeObjekte();
+        auto it = objektIDs_.find(nummer);
+        return it == objektIDs_.end() ? std::string() : it->second;
     }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelObjekteNummer(nummer));
-    std::string id = rs->RecordCount() == 1 ? rs->StringValue("ID") : std::string();
-    if (merken_)
-        objektIDs_[nummer] = id;
-    return id;
+    return rs->RecordCount() == 1 ? rs->StringValue("ID") : std::string();
 }
 
-const LookupMemo::EinheitNr& LookupMemo::EinheitMitNummer(std::int64_t einheit) {
-    if (auto it = einheiten_.find(einheit); merken_ && it != einheiten_.end())
-        return it->second;
+LookupMemo::EinheitNr LookupMemo::EinheitMitNummer(std::int64_t einheit) {
+    if (merken_) {
+        LadeEinheiten();
+        auto it = einheiten_.find(einheit);
+        return it == einheiten_.end() ? EinheitNr() : it->second;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelEinheitenNummer(einheit));
     std::vector<std::pair<std::string, std::int64_t>> rows;
@@ -116,7 +217,7 @@ const LookupMemo::EinheitNr& LookupMemo::EinheitMitNummer(std::int64_t einheit) 
         e.ID = rows.front().first;
     if (!rows.empty())
         e.ObjektNummer = rows.front().second;
-    return einheiten_[einheit] = e;
+    return e;
 }
 
 std::string LookupMemo::EinheitID(std::int64_t nummer) {
@@ -127,9 +228,12 @@ std::int64_t LookupMemo::Einheit2Objekt(std::int64_t einheit) {
     return EinheitMitNummer(einheit).ObjektNummer;
 }
 
-const LookupMemo::Konto& LookupMemo::KontoMitNummer(std::int64_t konto) {
-    if (auto it = konten_.find(konto); merken_ && it != konten_.end())
-        return it->second;
+LookupMemo::Konto LookupMemo::KontoMitNummer(std::int64_t konto) {
+    if (merken_) {
+        LadeKonten();
+        auto it = konten_.find(konto);
+        return it == konten_.end() ? Konto() : it->second;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelPersKtoKonto(konto));
     Konto k;
@@ -138,7 +242,7 @@ const LookupMemo::Konto& LookupMemo::KontoMitNummer(std::int64_t konto) {
         k.ID = rs->StringValue("ID");
         k.AbrechnungArt = rs->Int64Value("AbrechnungArt");
     }
-    return konten_[konto] = k;
+    return k;
 }
 
 std::string LookupMemo::PersKtoID(std::int64_t konto) {
@@ -146,21 +250,19 @@ std::string LookupMemo::PersKtoID(std::int64_t konto) {
 }
 
 bool LookupMemo::IsBrutto(std::int64_t konto) {
-    const Konto& k = KontoMitNummer(konto);
+    const Konto k = KontoMitNummer(konto);
     return k.Anzahl == 1 && k.AbrechnungArt == 2;
 }
 
 std::int64_t LookupMemo::PersKtoKonto(const std::string& id) {
     if (merken_) {
-        if (auto it = kontoNummern_.find(id); it != kontoNummern_.end())
-            return it->second;
+        LadeKonten();
+        auto it = kontoNummern_.find(id);
+        return it == kontoNummern_.end() ? AllocationRules::kKeinPersKonto : it->second;
     }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelPersKtoID(id));
-    const std::int64_t konto = rs->RecordCount() == 1 ? rs->Int64Value("Konto") : AllocationRules::kKeinPersKonto;
-    if (merken_)
-        kontoNummern_[id] = konto;
-    return konto;
+    return rs->RecordCount() == 1 ? rs->Int64Value("Konto") : AllocationRules::kKeinPersKonto;
 }
 
 std::optional<std::int64_t> LookupMemo::Steuersatz(const std::string& schluessel) {
@@ -178,10 +280,95 @@ std::optional<std::int64_t> LookupMemo::Steuersatz(const std::string& schluessel
     return satz;
 }
 
+// --- Values ----------------------------------------------------------------------------------------------
+
+namespace {
+
+std::optional<LookupMemo::Datiert> DatiertAus(const platform::db::RecordSet& rs, bool mitAnzahl) {
+    LookupMemo::Datiert w;
+    w.ID = rs.StringValue("ID");
+    w.Von = TagOf(rs.DateValue("DatumVon"));
+    w.Bis = TagOf(rs.DateValue("DatumBis"));
+    w.Netto = rs.Int64Value("Netto");
+    w.Brutto = rs.Int64Value("Brutto");
+    w.Anzahl = mitAnzahl ? rs.DoubleValue("Anzahl") : 0.0;
+    return w;
+}
+
+std::vector<LookupMemo::Datiert> DatierteWerte(platform::db::RecordSet& rs, bool mitAnzahl) {
+    std::vector<LookupMemo::Datiert> werte;
+    for (; !rs.AtEnd(); rs.MoveNext())
+        werte.push_back(*DatiertAus(rs, mitAnzahl));
+    return werte;
+}
+
+void OrdneDatiert(std::vector<LookupMemo::Datiert>& werte) {
+    std::stable_sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) {
+        if (a.Bis.Nummer != b.Bis.Nummer)
+            return a.Bis.Nummer < b.Bis.Nummer;
+        return IdVor(a.ID, b.ID);
+    });
+}
+
+// Readings with a date only; a reading without date has no place among the others.
+std::optional<LookupMemo::Ablesung> AblesungAus(const platform::db::RecordSet& rs) {
+    const auto datum = TagOf(rs.DateValue("Datum"));
+    if (datum.KeinDatum)
+        return std::nullopt;
+    LookupMemo::Ablesung a;
+    a.ID = rs.StringValue("ID");
+    a.Datum = datum.Nummer;
+    a.Stand = rs.DoubleValue("Stand");
+    a.Initial = rs.BooleanValue("InitialWert");
+    a.Netto = rs.Int64Value("Netto");
+    a.Brutto = rs.Int64Value("Brutto");
+    return a;
+}
+
+void OrdneAblesungen(std::vector<LookupMemo::Ablesung>& werte) {
+    std::stable_sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) {
+        if (a.Datum != b.Datum)
+            return a.Datum < b.Datum;
+        if (a.Initial != b.Initial)
+            return !a.Initial;
+        return IdVor(a.ID, b.ID);
+    });
+}
+
+// A dated value table read by owner: every row of the owner, grouped by its definition and ordered.
+template <class T, class Lies, class Ordne>
+void LadeNachBesitzer(platform::db::RecordSet& rs, const char* definitionSpalte, const std::string& objektID,
+                      std::map<std::pair<std::string, std::string>, std::vector<T>>& ziel, Lies&& lies, Ordne&& ordne) {
+    std::map<std::string, std::vector<T>> nachDefinition;
+    for (; !rs.AtEnd(); rs.MoveNext()) {
+        if (auto wert = lies(rs))
+            nachDefinition[rs.StringValue(definitionSpalte)].push_back(std::move(*wert));
+    }
+    for (auto& [definition, werte] : nachDefinition) {
+        ordne(werte);
+        ziel[{definition, objektID}] = std::move(werte);
+    }
+}
+
+template <class T> const T& Leer() {
+    static const T leer;
+    return leer;
+}
+
+} // namespace
+
 const std::vector<double>& LookupMemo::KonstantenWerte(const std::string& konstantenID, const std::string& objektID) {
     const auto key = std::make_pair(konstantenID, objektID);
-    if (auto it = konstantenWerte_.find(key); merken_ && it != konstantenWerte_.end())
-        return it->second;
+    if (merken_) {
+        if (konstantenGeladen_.insert(konstantenID).second) {
+            ++abfragen_;
+            auto rs = Geprueft(DBInterface::DBSelKonstantenWerteKonstantenID(konstantenID));
+            for (; !rs->AtEnd(); rs->MoveNext())
+                konstantenWerte_[{konstantenID, rs->StringValue("ObjektID")}].push_back(rs->DoubleValue("Wert"));
+        }
+        auto it = konstantenWerte_.find(key);
+        return it == konstantenWerte_.end() ? Leer<std::vector<double>>() : it->second;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelKonstantenWerteIDID(konstantenID, objektID));
     std::vector<double> werte;
@@ -192,8 +379,16 @@ const std::vector<double>& LookupMemo::KonstantenWerte(const std::string& konsta
 
 const std::vector<std::string>& LookupMemo::TextInhalte(const std::string& textID, const std::string& objektID) {
     const auto key = std::make_pair(textID, objektID);
-    if (auto it = textInhalte_.find(key); merken_ && it != textInhalte_.end())
-        return it->second;
+    if (merken_) {
+        if (texteGeladen_.insert(textID).second) {
+            ++abfragen_;
+            auto rs = Geprueft(DBInterface::DBSelTextInhalteTextID(textID));
+            for (; !rs->AtEnd(); rs->MoveNext())
+                textInhalte_[{textID, rs->StringValue("ObjektID")}].push_back(rs->StringValue("Wert"));
+        }
+        auto it = textInhalte_.find(key);
+        return it == textInhalte_.end() ? Leer<std::vector<std::string>>() : it->second;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelTextInhalteTextObjektID(textID, objektID));
     std::vector<std::string> werte;
@@ -202,79 +397,67 @@ const std::vector<std::string>& LookupMemo::TextInhalte(const std::string& textI
     return Keep(textInhalte_, key, std::move(werte));
 }
 
-namespace {
-
-std::vector<LookupMemo::Datiert> DatierteWerte(RecordSetPtr rs, bool mitAnzahl) {
-    std::vector<LookupMemo::Datiert> werte;
-    for (; !rs->AtEnd(); rs->MoveNext()) {
-        LookupMemo::Datiert w;
-        w.ID = rs->StringValue("ID");
-        w.Von = TagOf(rs->DateValue("DatumVon"));
-        w.Bis = TagOf(rs->DateValue("DatumBis"));
-        w.Netto = rs->Int64Value("Netto");
-        w.Brutto = rs->Int64Value("Brutto");
-        w.Anzahl = mitAnzahl ? rs->DoubleValue("Anzahl") : 0.0;
-        werte.push_back(std::move(w));
-    }
-    std::stable_sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) {
-        if (a.Bis.Nummer != b.Bis.Nummer)
-            return a.Bis.Nummer < b.Bis.Nummer;
-        return IdVor(a.ID, b.ID);
-    });
-    return werte;
-}
-
-} // namespace
-
 const std::vector<LookupMemo::Datiert>& LookupMemo::KostenWerte(const std::string& kostenID,
                                                                 const std::string& objektID) {
     const auto key = std::make_pair(kostenID, objektID);
-    if (auto it = kostenWerte_.find(key); merken_ && it != kostenWerte_.end())
-        return it->second;
+    if (merken_) {
+        if (kostenGeladen_.insert(objektID).second) {
+            ++abfragen_;
+            auto rs = Geprueft(DBInterface::DBSelKostenWerteObjektID(objektID));
+            LadeNachBesitzer<Datiert>(
+                *rs, "KostenID", objektID, kostenWerte_, [](const auto& r) { return DatiertAus(r, true); },
+                OrdneDatiert);
+        }
+        auto it = kostenWerte_.find(key);
+        return it == kostenWerte_.end() ? Leer<std::vector<Datiert>>() : it->second;
+    }
     ++abfragen_;
-    return Keep(kostenWerte_, key,
-                DatierteWerte(Geprueft(DBInterface::DBSelKostenWerteIDID(kostenID, objektID)), true));
+    auto rs = Geprueft(DBInterface::DBSelKostenWerteIDID(kostenID, objektID));
+    auto werte = DatierteWerte(*rs, true);
+    OrdneDatiert(werte);
+    return Keep(kostenWerte_, key, std::move(werte));
 }
 
 const std::vector<LookupMemo::Datiert>& LookupMemo::ZahlungBetraege(const std::string& zahlungID,
                                                                     const std::string& objektID) {
     const auto key = std::make_pair(zahlungID, objektID);
-    if (auto it = zahlungBetraege_.find(key); merken_ && it != zahlungBetraege_.end())
-        return it->second;
+    if (merken_) {
+        if (zahlungenGeladen_.insert(objektID).second) {
+            ++abfragen_;
+            auto rs = Geprueft(DBInterface::DBSelZahlungBetraegeObjektID(objektID));
+            LadeNachBesitzer<Datiert>(
+                *rs, "ZahlungID", objektID, zahlungBetraege_, [](const auto& r) { return DatiertAus(r, false); },
+                OrdneDatiert);
+        }
+        auto it = zahlungBetraege_.find(key);
+        return it == zahlungBetraege_.end() ? Leer<std::vector<Datiert>>() : it->second;
+    }
     ++abfragen_;
-    return Keep(zahlungBetraege_, key,
-                DatierteWerte(Geprueft(DBInterface::DBSelZahlungBetraegeIDID(zahlungID, objektID)), false));
+    auto rs = Geprueft(DBInterface::DBSelZahlungBetraegeIDID(zahlungID, objektID));
+    auto werte = DatierteWerte(*rs, false);
+    OrdneDatiert(werte);
+    return Keep(zahlungBetraege_, key, std::move(werte));
 }
 
 const std::vector<LookupMemo::Ablesung>& LookupMemo::ZaehlerStaende(const std::string& zaehlerID,
                                                                     const std::string& objektID) {
     const auto key = std::make_pair(zaehlerID, objektID);
-    if (auto it = zaehlerStaende_.find(key); merken_ && it != zaehlerStaende_.end())
-        return it->second;
+    if (merken_) {
+        if (zaehlerGeladen_.insert(objektID).second) {
+            ++abfragen_;
+            auto rs = Geprueft(DBInterface::DBSelZaehlerStaendeObjektID(objektID));
+            LadeNachBesitzer<Ablesung>(*rs, "ZaehlerID", objektID, zaehlerStaende_, AblesungAus, OrdneAblesungen);
+        }
+        auto it = zaehlerStaende_.find(key);
+        return it == zaehlerStaende_.end() ? Leer<std::vector<Ablesung>>() : it->second;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelZaehlerStaendeIDID(zaehlerID, objektID));
     std::vector<Ablesung> werte;
-    for (; !rs->AtEnd(); rs->MoveNext()) {
-        const auto datum = TagOf(rs->DateValue("Datum"));
-        // A reading without date has no place among the others.
-        if (datum.KeinDatum)
-            continue;
-        Ablesung a;
-        a.ID = rs->StringValue("ID");
-        a.Datum = datum.Nummer;
-        a.Stand = rs->DoubleValue("Stand");
-        a.Initial = rs->BooleanValue("InitialWert");
-        a.Netto = rs->Int64Value("Netto");
-        a.Brutto = rs->Int64Value("Brutto");
-        werte.push_back(std::move(a));
-    }
-    std::stable_sort(werte.begin(), werte.end(), [](const auto& a, const auto& b) {
-        if (a.Datum != b.Datum)
-            return a.Datum < b.Datum;
-        if (a.Initial != b.Initial)
-            return !a.Initial;
-        return IdVor(a.ID, b.ID);
-    });
+    for (; !rs->AtEnd(); rs->MoveNext())
+        if (auto a = AblesungAus(*rs))
+            werte.push_back(std::move(*a));
+    OrdneAblesungen(werte);
     return Keep(zaehlerStaende_, key, std::move(werte));
 }
 
@@ -302,8 +485,10 @@ const std::vector<AllocationRules::Funktion>& LookupMemo::Funktionen() {
 }
 
 const std::vector<std::int64_t>& LookupMemo::Objekte() {
-    if (merken_ && objekte_)
+    if (merken_) {
+        LadeObjekte();
         return *objekte_;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelObjekte());
     std::vector<std::pair<std::string, std::int64_t>> rows;
@@ -315,14 +500,15 @@ const std::vector<std::int64_t>& LookupMemo::Objekte() {
     std::vector<std::int64_t> nummern;
     for (const auto& row : rows)
         nummern.push_back(row.second);
-    if (merken_)
-        return *(objekte_ = std::move(nummern));
     return keptZahlen_.emplace_back(std::move(nummern));
 }
 
 const std::vector<LookupMemo::Einheit>& LookupMemo::EinheitenVonObjekt(std::int64_t objekt) {
-    if (auto it = einheitenVonObjekt_.find(objekt); merken_ && it != einheitenVonObjekt_.end())
-        return it->second;
+    if (merken_) {
+        LadeEinheiten();
+        auto it = einheitenVonObjekt_.find(objekt);
+        return it == einheitenVonObjekt_.end() ? Leer<std::vector<Einheit>>() : it->second;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelEinheitenObjekt(objekt));
     std::vector<Einheit> einheiten;
@@ -331,12 +517,15 @@ const std::vector<LookupMemo::Einheit>& LookupMemo::EinheitenVonObjekt(std::int6
     std::stable_sort(einheiten.begin(), einheiten.end(), [](const auto& a, const auto& b) {
         return a.Nummer != b.Nummer ? a.Nummer < b.Nummer : IdVor(a.ID, b.ID);
     });
-    return Keep(einheitenVonObjekt_, objekt, std::move(einheiten));
+    return keptEinheiten_.emplace_back(std::move(einheiten));
 }
 
 const std::vector<AllocationRules::Belegung>& LookupMemo::Belegungen(const std::string& einheitID) {
-    if (auto it = belegungen_.find(einheitID); merken_ && it != belegungen_.end())
-        return it->second;
+    if (merken_) {
+        LadeNutzer();
+        auto it = belegungen_.find(einheitID);
+        return it == belegungen_.end() ? Leer<std::vector<AllocationRules::Belegung>>() : it->second;
+    }
     ++abfragen_;
     auto rs = Geprueft(DBInterface::DBSelNutzerEinheitID(einheitID));
     std::vector<AllocationRules::Belegung> rows;
@@ -344,7 +533,7 @@ const std::vector<AllocationRules::Belegung>& LookupMemo::Belegungen(const std::
         rows.push_back({rs->StringValue("ID"), rs->StringValue("KontoID"), TagOf(rs->DateValue("DatumVon")),
                         TagOf(rs->DateValue("DatumBis"))});
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return IdVor(a.ID, b.ID); });
-    return Keep(belegungen_, einheitID, std::move(rows));
+    return keptBelegungen_.emplace_back(std::move(rows));
 }
 
 const std::string* LookupMemo::Summe(const std::string& schluessel) const {
@@ -408,4 +597,22 @@ std::int64_t LookupMemo::Ebene(const std::string& variable) {
     }
     const auto& zaehler = Definitionen(Art::Zaehler, AllocationRules::MeterName(name));
     return zaehler.empty() ? 0 : zaehler.front().Ebene;
+}
+
+bool LookupMemo::IstKonstante(const std::string& argument) {
+    if (argument.size() < 2 || argument.front() != '@' || argument.back() != '@')
+        return false;
+    const std::string name = argument.substr(1, argument.size() - 2);
+    return name.find('@') == std::string::npos && Definitionen(Art::Texte, name).empty() &&
+           !Definitionen(Art::Konstanten, name).empty();
+}
+
+std::string LookupMemo::KonstantenSummenSchluessel(const std::string& argument, std::int64_t ebene,
+                                                   std::int64_t einheit, std::int64_t von, std::int64_t bis) {
+    std::string schluessel = "constant\x1f" + argument + '\x1f' + std::to_string(ebene);
+    if (ebene >= 2)
+        schluessel += '\x1f' + std::to_string(Einheit2Objekt(einheit));
+    if (ebene == 3)
+        schluessel += '\x1f' + std::to_string(von) + '\x1f' + std::to_string(bis);
+    return schluessel;
 }

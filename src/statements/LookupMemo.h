@@ -6,8 +6,10 @@
 // function has expanded for one context. A statement of 40 key lines asks the same things thousands of
 // times; with the memo each is read once per run.
 //
-// Without memo (`merken` false) every question goes to the database again, as the engines did before;
-// tests compare the two.
+// With the memo the data is read in bulk, each piece once: all properties, units, personal accounts and
+// occupancy rows of the client in one query each, the values of a constant or text field for all owners
+// at once, the dated values of an owner for all definitions at once. Without memo (`merken` false) every
+// question goes to the database by itself again, as the engines asked before; tests compare the two.
 //
 // Rows are taken in a stated order: definitions and occupancy rows by ID as a number; dated values by end
 // date, then by ID; meter readings by date, readings of one day with the initial reading last (it starts
@@ -21,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "statements/AllocationRules.h"
@@ -111,6 +114,14 @@ public:
     // variable with its "@" signs names, looked for in that order; 0 when none has the name.
     std::int64_t Ebene(const std::string& variable);
 
+    // Whether a sum function's argument is one variable that names a constant (and no text field): its
+    // terms then depend on nothing but the owners the sum runs over, so statements and plans of one
+    // property can share the expansion under the key below, which names exactly those owners: all
+    // properties, the units of the unit's property, or their occupants within the span.
+    bool IstKonstante(const std::string& argument);
+    std::string KonstantenSummenSchluessel(const std::string& argument, std::int64_t ebene, std::int64_t einheit,
+                                           std::int64_t von, std::int64_t bis);
+
     // The expansion of a sum function for a context, kept only while the memo remembers.
     const std::string* Summe(const std::string& schluessel) const;
     void MerkeSumme(const std::string& schluessel, std::string summe);
@@ -130,8 +141,12 @@ private:
         std::int64_t ObjektNummer = AllocationRules::kKeinObjekt;
     };
 
-    const Konto& KontoMitNummer(std::int64_t konto);
-    const EinheitNr& EinheitMitNummer(std::int64_t einheit);
+    Konto KontoMitNummer(std::int64_t konto);
+    EinheitNr EinheitMitNummer(std::int64_t einheit);
+    void LadeObjekte();
+    void LadeEinheiten();
+    void LadeKonten();
+    void LadeNutzer();
 
     // Takes a freshly read value: remembered under the key, or, without memo, kept apart until the memo
     // ends, so a reference handed out stays valid while a later question reads the same key again.
@@ -155,6 +170,10 @@ private:
     std::unordered_map<std::int64_t, std::vector<Einheit>> einheitenVonObjekt_;
     std::unordered_map<std::string, std::vector<AllocationRules::Belegung>> belegungen_;
     std::unordered_map<std::string, std::string> summen_;
+    // What the memo has read in bulk.
+    bool objekteGeladen_ = false, einheitenGeladen_ = false, kontenGeladen_ = false, nutzerGeladen_ = false;
+    std::unordered_set<std::string> konstantenGeladen_, texteGeladen_, kostenGeladen_, zahlungenGeladen_,
+        zaehlerGeladen_;
     // Without memo: every value handed out, kept until the memo ends.
     std::deque<std::vector<Definition>> keptDefinitionen_;
     std::deque<std::vector<double>> keptDoubles_;

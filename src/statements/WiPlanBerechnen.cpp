@@ -268,15 +268,19 @@ std::string WiPlanBerechnen::BerechneFunktionGesamt(const std::string& argument,
 std::string WiPlanBerechnen::BerechneFunktionSumme(const std::string& argument, const WiPlanKontext& kontext) {
     MemoFuerAufruf memo(*this);
     LookupMemo& m = M();
-    const std::string schluessel = "plan\x1f" + argument + '\x1f' + StringUtils::IntegerText(kontext.Objekt) + '\x1f' +
-                                   StringUtils::IntegerText(kontext.Einheit) + '\x1f' +
-                                   StringUtils::IntegerText(kontext.PersKto) + '\x1f' +
-                                   StringUtils::IntegerText(kontext.Jahr);
+    const std::int64_t ebene = m.Ebene(argument);
+    const std::string schluessel =
+        m.IstKonstante(argument)
+            ? m.KonstantenSummenSchluessel(argument, ebene, kontext.Einheit, BasisAnfang(kontext.Jahr),
+                                           BasisEnde(kontext.Jahr))
+            : "plan\x1f" + argument + '\x1f' + StringUtils::IntegerText(kontext.Objekt) + '\x1f' +
+                  StringUtils::IntegerText(kontext.Einheit) + '\x1f' + StringUtils::IntegerText(kontext.PersKto) +
+                  '\x1f' + StringUtils::IntegerText(kontext.Jahr);
     if (const std::string* gemerkt = m.Summe(schluessel))
         return *gemerkt;
     std::vector<std::string> terme;
     WiPlanKontext k = kontext;
-    switch (m.Ebene(argument)) {
+    switch (ebene) {
     case 1:
         for (const std::int64_t objekt : m.Objekte()) {
             k.Objekt = objekt;

@@ -111,6 +111,31 @@ TEST_F(QueryPlanTest, HotQueriesSearchAnIndexBeyondTheClient) {
     }
 }
 
+// The allocation engines read the values of a constant for every owner and the dated values of an owner
+// for every definition, once per run: each through its own index, never the client's whole table in the
+// order of some other column.
+TEST_F(QueryPlanTest, AllocationReadsSearchTheirIndex) {
+    const std::vector<PlanCase> cases = {
+        {"values of a constant", [] { DBSelKonstantenWerteKonstantenID("7"); }, {"Mandant=? AND KonstantenID=?"}},
+        {"contents of a text field", [] { DBSelTextInhalteTextID("7"); }, {"Mandant=? AND TextID=?"}},
+        {"cost values of an owner", [] { DBSelKostenWerteObjektID("7"); }, {"Mandant=? AND ObjektID=?"}},
+        {"prepayments of an owner", [] { DBSelZahlungBetraegeObjektID("7"); }, {"Mandant=? AND ObjektID=?"}},
+        {"readings of an owner", [] { DBSelZaehlerStaendeObjektID("7"); }, {"Mandant=? AND ObjektID=?"}},
+        {"a constant by name", [] { DBSelKonstantenName("WOHNFL"); }, {"Mandant=? AND Name=?"}},
+        {"a meter by name", [] { DBSelZaehlerName("WASSER"); }, {"Mandant=? AND Name=?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto plan = PlanOf(c.call);
+        ASSERT_FALSE(plan.empty());
+        const std::string& access = plan.front();
+        SCOPED_TRACE(access);
+        EXPECT_EQ(access.rfind("SEARCH", 0), 0u);
+        for (const auto& constraint : c.constraints)
+            EXPECT_NE(access.find(constraint), std::string::npos) << constraint;
+    }
+}
+
 // The account inquiry asks for the account on either side: no single index holds both sides, so each side
 // must be searched through its own index rather than the whole period read, and the rows be read in the
 // order of an index rather than sorted.

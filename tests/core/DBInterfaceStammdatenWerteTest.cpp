@@ -112,6 +112,23 @@ protected:
              {"9", "10"}},
             {"prepayment by identifier", [&] { return DBSelZahlungBetraegeID(Id("3")); }, {"3"}},
             {"all prepayments in ID order", [] { return DBSelZahlungBetraege(); }, {"10", "3", "9"}},
+            {"values of a constant for every entity",
+             [&] { return DBSelKonstantenWerteKonstantenID(Id("10")); },
+             {"10", "3"},
+             false},
+            {"contents of a text field for every entity",
+             [&] { return DBSelTextInhalteTextID(Id("T1")); },
+             {"10", "9", "3"},
+             false},
+            {"cost values of an entity, every kind",
+             [&] { return DBSelKostenWerteObjektID(Id("E1")); },
+             {"10", "9", "3"},
+             false},
+            {"prepayments of an entity", [&] { return DBSelZahlungBetraegeObjektID(Id("E2")); }, {"3"}, false},
+            {"readings of an entity, every meter",
+             [&] { return DBSelZaehlerStaendeObjektID(Id("E1")); },
+             {"10", "9", "3"},
+             false},
         };
     }
 

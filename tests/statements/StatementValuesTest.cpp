@@ -96,6 +96,13 @@ protected:
         Definition("Konstanten", "c10", "WASSERZ", 2);
         Konstante("cw15", "c10", "e1", 7);
         Definition("Zaehler", "m3", "LEERZA", 2);
+        Definition("Zahlungen", "z2", "ZWEIZA", 1);
+        Definition("Zahlungen", "z3", "ZWEIZA", 1);
+        Definition("Zaehler", "m4", "ZWEIZ0", 1);
+        Definition("Zaehler", "m5", "ZWEIZ0", 1);
+        Definition("Kosten", "kk6", "RIESIG", 1);
+        KostenWert("kw7", "kk6", "o1", D(2023, 1, 1), D(2023, 12, 31), 4611686018427387904LL, 1, 1);
+        KostenWert("kw8", "kk6", "o1", D(2023, 1, 1), D(2023, 12, 31), 4611686018427387904LL, 1, 1);
     }
 
     AbrechnungKontext Kontext(std::int64_t einheit, std::int64_t konto) {
@@ -164,6 +171,9 @@ TEST_P(StatementValues, VariablesAndTheirTexts) {
         {"whole cost whatever the occupant", k3, "@HEIZKO@", false, true, "365,00"},
         {"two cost kinds of one name", k1, "@ZWEIKO@", false, true, "Error (Variable @ZWEIKO@ not found)"},
         {"each value row rounded by itself", k1, "@HALBCE@", false, true, "0,02"},
+        {"two prepayment kinds of one name", k1, "@ZWEIZA@", false, true, "Error (Variable @ZWEIZA@ not found)"},
+        {"two meters of one name", k1, "@ZWEIZ0C@", false, false, "Error (Variable @ZWEIZ0C@ not found)"},
+        {"money beyond 64 bits", k1, "@RIESIG@", false, true, "Error (Number out of range)"},
         {"prepayments of the period, negative", k1, "@VORAUS@", false, true, "-1200,00"},
         {"prepayments of no account", Kontext(1001, 100000), "@VORAUS@", false, true, "0,00"},
         {"meter over a year and a half", k1, "@STROM0C@ / @STROM0R@ / @STROM0A@", false, false,
