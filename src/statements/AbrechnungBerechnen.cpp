@@ -4,7 +4,6 @@
 
 #include "core/DBInterface.h"
 #include "core/Debug.h"
-#include "core/Environment.h"
 #include "core/FormelParser.h"
 #include "core/GlobaleDaten.h"
 #include "core/MeterModes.h"
@@ -585,6 +584,8 @@ std::vector<std::size_t> SchluesselReihenfolge(platform::db::RecordSet& rs) {
     return reihenfolge;
 }
 
+// A list build lets no event through, so nothing the user does can start a second one meanwhile; the flag
+// keeps a window's own handlers, reached from the computation's calls into it, from nesting one.
 class BauFlagge {
 public:
     explicit BauFlagge(bool& flagge) : flagge_(flagge) { flagge_ = true; }
@@ -595,11 +596,6 @@ public:
 private:
     bool& flagge_;
 };
-
-void Zwischendurch() {
-    if (Environment::Current().yield)
-        Environment::Current().yield();
-}
 
 std::string DatenbankMeldung() {
     return GlobaleDaten::Datenbank ? GlobaleDaten::Datenbank->ErrorMessage() : std::string();
@@ -671,10 +667,8 @@ bool AbrechnungBerechnen::ErstelleListeBerechnen(AbrechnungListe& fenster) {
             std::int64_t anteil = 0, steuer = 0, satz = 0, konto = kKeinKonto, kostStell = kKeineKostStell;
             std::string schluessel;
             BerechneBetragAnteilig(zeile, kontext, anteil, steuer, satz, schluessel, konto, kostStell, fehler, text4);
-            if (umlageAnteil == 0 && anteil == 0 && !fehler) {
-                Zwischendurch();
+            if (umlageAnteil == 0 && anteil == 0 && !fehler)
                 continue;
-            }
 
             // The sums take the row whole or not at all.
             std::int64_t neuGesamt = abschnittGesamt, neuAnteil = abschnittAnteil, neuNetto = nettoGesamt,
@@ -722,7 +716,6 @@ bool AbrechnungBerechnen::ErstelleListeBerechnen(AbrechnungListe& fenster) {
             liste.SetzeText(r, 12, zeile.StringValue("UmlageEinheit"));
             liste.SetzeText(r, 13, StringUtils::IntegerText(nachkomma));
             liste.SetzeHaken(r, 14, false);
-            Zwischendurch();
         }
         if (zwischensumme)
             AbrechnungListe::ErstelleZwischSumZeile(liste, abschnittZeilen, abschnittGesamt, abschnittAnteil, false,

@@ -493,7 +493,8 @@ const std::vector<std::int64_t>& LookupMemo::Objekte() {
     auto rs = Geprueft(DBInterface::DBSelObjekte());
     std::vector<std::pair<std::string, std::int64_t>> rows;
     for (; !rs->AtEnd(); rs->MoveNext())
-        rows.emplace_back(rs->StringValue("ID"), rs->Int64Value("Nummer"));
+        if (!rs->IsNull("Nummer"))
+            rows.emplace_back(rs->StringValue("ID"), rs->Int64Value("Nummer"));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second < b.second : IdVor(a.first, b.first);
     });
@@ -513,7 +514,8 @@ const std::vector<LookupMemo::Einheit>& LookupMemo::EinheitenVonObjekt(std::int6
     auto rs = Geprueft(DBInterface::DBSelEinheitenObjekt(objekt));
     std::vector<Einheit> einheiten;
     for (; !rs->AtEnd(); rs->MoveNext())
-        einheiten.push_back({rs->StringValue("ID"), rs->Int64Value("Nummer")});
+        if (!rs->IsNull("Nummer"))
+            einheiten.push_back({rs->StringValue("ID"), rs->Int64Value("Nummer")});
     std::stable_sort(einheiten.begin(), einheiten.end(), [](const auto& a, const auto& b) {
         return a.Nummer != b.Nummer ? a.Nummer < b.Nummer : IdVor(a.ID, b.ID);
     });

@@ -4,7 +4,6 @@
 
 #include "core/DBInterface.h"
 #include "core/Debug.h"
-#include "core/Environment.h"
 #include "core/FormelParser.h"
 #include "core/GlobaleDaten.h"
 #include "core/Resourcen.h"
@@ -362,11 +361,6 @@ private:
     bool& flagge_;
 };
 
-void Zwischendurch() {
-    if (Environment::Current().yield)
-        Environment::Current().yield();
-}
-
 } // namespace
 
 bool WiPlanBerechnen::ErstelleListeBerechnen(WiPlanListe& fenster) {
@@ -428,10 +422,8 @@ bool WiPlanBerechnen::ErstelleListeBerechnen(WiPlanListe& fenster) {
             const double umlageAnteil = BerechneUmlageAnteilig(zeile, kontext, fehler, text2);
             const std::int64_t plan = Spalte(zeile, "Wirtschaftsplan", 0);
             std::int64_t anteil = BerechneBetragAnteilig(umlageGesamt, umlageAnteil, plan, fehler, text3);
-            if (!((plan != 0 && anteil != 0) || fehler)) {
-                Zwischendurch();
+            if (!((plan != 0 && anteil != 0) || fehler))
                 continue;
-            }
 
             // The sums take the row whole or not at all.
             std::int64_t neuPlan = abschnittPlan, neuAnteil = abschnittAnteil, neuSumme = summe;
@@ -469,7 +461,6 @@ bool WiPlanBerechnen::ErstelleListeBerechnen(WiPlanListe& fenster) {
             liste.SetzeText(r, 8, zeile.StringValue("UmlageEinheit"));
             liste.SetzeText(r, 9, StringUtils::IntegerText(nachkomma));
             liste.SetzeHaken(r, 10, false);
-            Zwischendurch();
         }
         if (zwischensumme)
             WiPlanListe::ErstelleZwischSumZeile(liste, abschnittZeilen, abschnittPlan, abschnittAnteil, false,

@@ -220,6 +220,20 @@ TEST_P(Plan, NothingChangesWhenTheComputationCannotRun) {
     fenster.eingaben.Jahr = "1717";
     EXPECT_TRUE(engine.ErstelleListeBerechnen(fenster));
 
+    // A handler of the window, reached while the positions are computed, cannot start another build.
+    struct Fenster : FakeWiPlan {
+        WiPlanBerechnen* engine = nullptr;
+        bool nested = true;
+        WiPlanEingaben Eingaben() override {
+            nested = engine->ErstelleListeBerechnen(*this);
+            return FakeWiPlan::Eingaben();
+        }
+    } f;
+    f.engine = &engine;
+    EXPECT_TRUE(engine.ErstelleListeBerechnen(f));
+    EXPECT_FALSE(f.nested);
+    EXPECT_EQ(f.liste.Anzahl(), 1);
+
     fenster = FakeWiPlan();
     ASSERT_TRUE(db().Execute("DROP TABLE VerteilSchluessel"));
     EXPECT_FALSE(engine.ErstelleListeBerechnen(fenster));

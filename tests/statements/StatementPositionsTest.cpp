@@ -270,24 +270,31 @@ TEST_P(StatementPositions, APeriodThatIsNoneIsRefused) {
 TEST_P(StatementPositions, OneBuildAtATimeWithInputsReadOnce) {
     Linie("v1", "A", "a", 1);
     Linie("v2", "A", "b", 2);
+    // A window whose handler, reached while its positions are computed, asks for them again.
+    struct Fenster : FakeAbrechnung {
+        AbrechnungBerechnen* engine = nullptr;
+        bool nested = true;
+        AbrechnungEingaben Eingaben() override {
+            const auto e = FakeAbrechnung::Eingaben();
+            nested = engine->ErstelleListeBerechnen(*this);
+            eingaben.Einheit = "9999";
+            return e;
+        }
+    } f;
+    f.engine = &engine;
+    f.eingaben = fenster.eingaben;
     int yields = 0;
-    bool nested = true;
     Environment::ScopedServices services([&] {
         auto s = Environment::Current();
-        s.yield = [&] {
-            ++yields;
-            // An event let through between two lines starts the window's computation again.
-            nested = engine.ErstelleListeBerechnen(fenster);
-            fenster.eingaben.Einheit = "9999";
-        };
+        s.yield = [&] { ++yields; };
         return s;
     }());
-    ASSERT_TRUE(Rechne());
-    EXPECT_EQ(yields, 2);
-    EXPECT_FALSE(nested) << "the nested build is refused";
-    EXPECT_EQ(fenster.eingabenGelesen, 1);
-    EXPECT_EQ(Bild().size(), 2u) << "the fields changed meanwhile do not reach the rows";
-    EXPECT_FALSE(fenster.Baut());
+    ASSERT_TRUE(engine.ErstelleListeBerechnen(f));
+    EXPECT_FALSE(f.nested) << "the nested build is refused";
+    EXPECT_EQ(f.eingabenGelesen, 1);
+    EXPECT_EQ(f.liste.Bild(6).size(), 2u) << "a field changed meanwhile does not reach the rows";
+    EXPECT_EQ(yields, 0) << "a list build lets no event through";
+    EXPECT_FALSE(f.Baut());
 }
 
 TEST_P(StatementPositions, EmptyFieldsStandForNone) {
