@@ -111,6 +111,12 @@ public:
     std::string GetZaehler(const std::string& name, const AbrechnungKontext& kontext, bool anteil);
     bool IsBruttoVerbuchung(std::int64_t persKto);
 
+    // A base rounded once to its 0 to 4 decimals, an exact half away from zero; other decimals leave it.
+    // None when the rounded value leaves the 64-bit range, which puts the line in error.
+    static std::optional<double> Runden(double wert, std::int64_t nachkomma) {
+        return AllocationRules::Runden(wert, nachkomma);
+    }
+
     // --- Time shares ---------------------------------------------------------------------------------
 
     // The share of a value's span that falls into the window (dates taken as calendar days).

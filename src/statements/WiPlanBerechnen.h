@@ -82,6 +82,11 @@ public:
     static double BerechneWertInJahr(const Date& von, const Date& bis, std::int64_t jahr, bool inklusiv,
                                      bool verschieben);
     std::int64_t GetEbene(const std::string& variable);
+    // A base rounded once to its 0 to 4 decimals, an exact half away from zero; other decimals leave it.
+    // None when the rounded value leaves the 64-bit range, which puts the line in error.
+    static std::optional<double> Runden(double wert, std::int64_t nachkomma) {
+        return AllocationRules::Runden(wert, nachkomma);
+    }
 
     std::string ErsetzeFunktionen(const std::string& formel, const WiPlanKontext& kontext);
     std::string ErsetzeFunktionenVariable(const std::string& formel);

@@ -133,6 +133,8 @@ TEST_F(AllocationRulesTest, RoundingOnceHalvesAwayFromZero) {
     EXPECT_EQ(Runden(1.005, 2), 1.01) << "the shortest decimal form of 1.005 is a half";
     EXPECT_EQ(Runden(0.00005, 4), 0.0001);
     EXPECT_EQ(Runden(1e300, 2), std::nullopt);
+    EXPECT_EQ(AbrechnungBerechnen::Runden(2.346, 2), 2.35);
+    EXPECT_EQ(WiPlanBerechnen::Runden(2.346, 0), 2);
     EXPECT_EQ(RoundedShare(36500, 181.0 / 365.0), 18100);
     EXPECT_EQ(RoundedShare(1, 0.5), 1);
     EXPECT_EQ(RoundedShare(-1, 0.5), -1);
