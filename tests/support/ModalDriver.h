@@ -20,22 +20,26 @@ inline bool RunModal(platform::gui::Window& dialog, std::function<void()> user, 
     };
     auto state = std::make_shared<State>();
     // Key presses reach a window only once the desktop has mapped it, so the user's part waits a moment.
+    // The time limit counts from the user's part on: on a busy machine the dialog may take longer than
+    // the limit to come up, and a limit counted from before would close it under the user's hands.
     platform::gui::Application::CallLater(
-        [state, user = std::move(user)] {
+        [state, &dialog, limitMs, user = std::move(user)] {
             if (!state->alive)
                 return;
             platform::gui::Application::DoEvents();
+            if (!state->alive)
+                return;
+            platform::gui::Application::CallLater(
+                [state, &dialog] {
+                    if (state->alive && dialog.IsOpen()) {
+                        state->forced = true;
+                        dialog.Close();
+                    }
+                },
+                limitMs);
             user();
         },
         100);
-    platform::gui::Application::CallLater(
-        [state, &dialog] {
-            if (state->alive && dialog.IsOpen()) {
-                state->forced = true;
-                dialog.Close();
-            }
-        },
-        limitMs);
     dialog.ShowModal();
     state->alive = false;
     return !state->forced;
