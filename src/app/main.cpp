@@ -5,6 +5,7 @@
 #include "app/Status.h"
 #include "app/menu/Menue.h"
 #include "platform/Version.h"
+#include "print/DruckLayout.h"
 #include "ui/DialogHilfsroutinenLook.h"
 #include "ui/FensterRoutinen.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     {
         App app;
         code = app.Run();
+        DruckLayout::Freigeben();
         FensterRegister::GibFrei();
         Status::Release();
     }

@@ -119,7 +119,13 @@ std::string BereinigeDateiname(const std::string& name);
 std::string KorrLinuxToRTF(const std::string& rtf);
 std::string KorrLinuxFromRTF(const std::string& rtf);
 
+// Text as XML character data: "&", "<", ">" and the typographic and Latin-1 characters as decimal
+// character references, line ends as "<br>" for the HTML of list exports or as character references
+// where the text must come back as it was (layout texts); other control characters and characters above
+// code 128 without a reference are left out.
+enum class XMLZeilenEnden { Br, Referenz };
 std::string ConvertToXML(const std::string& text);
+std::string ConvertToXML(const std::string& text, XMLZeilenEnden zeilenEnden);
 std::string ConvertToXML(const platform::Encoding::EncodedText& text);
 std::string ConvertFromXML(const std::string& text);
 std::string EntferneXMLSonder(const std::string& text);

@@ -231,8 +231,9 @@ std::string XmlReplacement(char32_t c) {
         return "&#62;";
     case U'\u221A':
         return "&#8730;";
+    // As the two references of "<>": the bare "<>" it once became made the written file unreadable XML.
     case U'\u2260':
-        return "<>";
+        return "&#60;&#62;";
     case U'\u2026':
         return "...";
     case U'\uFB01':
@@ -283,10 +284,18 @@ std::vector<std::string> XmlNameRemovals() {
 // Every row of the forward table maps one character to plain ASCII, so one pass over the characters
 // gives what the rows applied one after the other give.
 std::string ConvertToXML(const std::string& text) {
+    return ConvertToXML(text, XMLZeilenEnden::Br);
+}
+
+std::string ConvertToXML(const std::string& text, XMLZeilenEnden zeilenEnden) {
     std::string out;
     out.reserve(text.size());
     for (const auto& character : Utf8::Characters(text)) {
         const char32_t c = Utf8::CodePoint(character);
+        if (zeilenEnden == XMLZeilenEnden::Referenz && (c == U'\n' || c == U'\r')) {
+            out += c == U'\n' ? "&#10;" : "&#13;";
+            continue;
+        }
         const std::string replacement = XmlReplacement(c);
         if (!replacement.empty())
             out += replacement;

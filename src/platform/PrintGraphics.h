@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Picture.h"
 #include "platform/StyledText.h"
 #include "platform/TextMeasure.h"
 
@@ -34,6 +35,18 @@ public:
     virtual void SetForeColor(const RgbColour& colour) = 0;
     // Height of one line of text in the current font.
     virtual double TextHeight() const = 0;
+
+    // Shapes and pictures, in the foreground colour, on the surfaces that draw; a surface that only
+    // measures leaves them out. Coordinates are whole units: a filled rectangle covers exactly its units, a
+    // frame is one unit wide and lies inside its rectangle, a line covers the units from one end to the
+    // other.
+    virtual void FillRect(int x, int y, int width, int height) { (void)x, (void)y, (void)width, (void)height; }
+    virtual void DrawRect(int x, int y, int width, int height) { (void)x, (void)y, (void)width, (void)height; }
+    virtual void DrawLine(int x1, int y1, int x2, int y2) { (void)x1, (void)y1, (void)x2, (void)y2; }
+    // The whole picture scaled into the rectangle.
+    virtual void DrawPicture(const Picture& picture, int x, int y, int width, int height) {
+        (void)picture, (void)x, (void)y, (void)width, (void)height;
+    }
 
     // The pages a printer was asked for, counted from 1; every page where nobody chose.
     virtual int FirstPage() const { return 1; }
@@ -66,8 +79,13 @@ public:
     double TextHeight() const override { return canvas_.TextHeight(); }
     double StringWidth(const std::string& text) const override { return canvas_.StringWidth(text); }
     void DrawString(const std::string& text, double x, double y) override { canvas_.DrawString(text, x, y); }
+    void FillRect(int x, int y, int width, int height) override;
+    void DrawRect(int x, int y, int width, int height) override;
+    void DrawLine(int x1, int y1, int x2, int y2) override;
+    void DrawPicture(const Picture& picture, int x, int y, int width, int height) override;
 
 private:
+    _cairo* context_;
     CairoTextCanvas canvas_;
     int width_, height_;
 };

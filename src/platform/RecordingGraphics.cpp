@@ -42,6 +42,36 @@ void RecordingGraphics::DrawString(const std::string& text, double x, double y) 
     if (text.empty())
         return;
     drawn_.push_back({page_, text, x, y, font_, size_, bold_, italic_, underline_, colour_});
+    order_.push_back(false);
+}
+
+void RecordingGraphics::FillRect(int x, int y, int width, int height) {
+    shapes_.push_back({page_, Shape::Kind::Fill, x, y, width, height, colour_, nullptr});
+    order_.push_back(true);
+}
+
+void RecordingGraphics::DrawRect(int x, int y, int width, int height) {
+    shapes_.push_back({page_, Shape::Kind::Frame, x, y, width, height, colour_, nullptr});
+    order_.push_back(true);
+}
+
+void RecordingGraphics::DrawLine(int x1, int y1, int x2, int y2) {
+    shapes_.push_back({page_, Shape::Kind::Line, x1, y1, x2 - x1, y2 - y1, colour_, nullptr});
+    order_.push_back(true);
+}
+
+void RecordingGraphics::DrawPicture(const Picture& picture, int x, int y, int width, int height) {
+    shapes_.push_back(
+        {page_, Shape::Kind::Picture, x, y, width, height, colour_, std::make_shared<const Picture>(picture)});
+    order_.push_back(true);
+}
+
+std::vector<RecordingGraphics::Shape> RecordingGraphics::ShapesOn(int page) const {
+    std::vector<Shape> result;
+    for (const auto& s : shapes_)
+        if (s.page == page)
+            result.push_back(s);
+    return result;
 }
 
 void RecordingGraphics::SetPageRange(int first, int last) {
@@ -66,16 +96,39 @@ std::vector<std::string> RecordingGraphics::TextsOn(int page) const {
 }
 
 void RecordingGraphics::Replay(int page, PrintGraphics& target) const {
-    for (const auto& d : drawn_) {
-        if (d.page != page)
+    std::size_t text = 0, shape = 0;
+    for (const bool isShape : order_) {
+        if (!isShape) {
+            const auto& d = drawn_[text++];
+            if (d.page != page)
+                continue;
+            target.SetFontName(d.font);
+            target.SetTextSize(d.size);
+            target.SetBold(d.bold);
+            target.SetItalic(d.italic);
+            target.SetUnderline(d.underline);
+            target.SetForeColor(d.colour);
+            target.DrawString(d.text, d.x, d.y);
             continue;
-        target.SetFontName(d.font);
-        target.SetTextSize(d.size);
-        target.SetBold(d.bold);
-        target.SetItalic(d.italic);
-        target.SetUnderline(d.underline);
-        target.SetForeColor(d.colour);
-        target.DrawString(d.text, d.x, d.y);
+        }
+        const auto& s = shapes_[shape++];
+        if (s.page != page)
+            continue;
+        target.SetForeColor(s.colour);
+        switch (s.kind) {
+        case Shape::Kind::Fill:
+            target.FillRect(s.x, s.y, s.width, s.height);
+            break;
+        case Shape::Kind::Frame:
+            target.DrawRect(s.x, s.y, s.width, s.height);
+            break;
+        case Shape::Kind::Line:
+            target.DrawLine(s.x, s.y, s.x + s.width, s.y + s.height);
+            break;
+        case Shape::Kind::Picture:
+            target.DrawPicture(*s.picture, s.x, s.y, s.width, s.height);
+            break;
+        }
     }
 }
 

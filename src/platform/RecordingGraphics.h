@@ -3,10 +3,12 @@
 // recorded texts and their state; a printer job lays its pages out on one first, to know how many pages
 // it has, and then replays each page onto the printer's own page.
 //
-// Empty texts are not recorded: they leave no mark. It measures either by fixed metrics (every character 0.5 x size
+// Empty texts are not recorded: they leave no mark. Shapes and pictures are recorded beside the texts, in
+// the order drawn, and replayed in that order. It measures either by fixed metrics (every character 0.5 x size
 // wide, 0.6 x size when bold, a line 1.2 x size high, whatever the font) or through another surface that it hands its
 // text state to.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,15 @@ public:
         double size = 0;
         bool bold = false, italic = false, underline = false;
         RgbColour colour;
+    };
+    struct Shape {
+        enum class Kind { Fill, Frame, Line, Picture };
+        int page = 1;
+        Kind kind = Kind::Fill;
+        // A line from (x, y) to (x + width, y + height); the others cover the rectangle.
+        int x = 0, y = 0, width = 0, height = 0;
+        RgbColour colour;
+        std::shared_ptr<const Picture> picture;
     };
     struct Metrics {
         double charWidth = 0.5;     // per unit of text size
@@ -52,6 +63,10 @@ public:
     double TextHeight() const override;
     double StringWidth(const std::string& text) const override;
     void DrawString(const std::string& text, double x, double y) override;
+    void FillRect(int x, int y, int width, int height) override;
+    void DrawRect(int x, int y, int width, int height) override;
+    void DrawLine(int x1, int y1, int x2, int y2) override;
+    void DrawPicture(const Picture& picture, int x, int y, int width, int height) override;
 
     // Measures through another surface from now on; none returns to the fixed metrics.
     void SetMeasurer(PrintGraphics* measurer) { measurer_ = measurer; }
@@ -67,6 +82,8 @@ public:
     std::vector<Drawn> DrawnOn(int page) const;
     // The texts of a page in the order drawn.
     std::vector<std::string> TextsOn(int page) const;
+    const std::vector<Shape>& AllShapes() const { return shapes_; }
+    std::vector<Shape> ShapesOn(int page) const;
     // Draws what was recorded for the page onto another surface, with the same text state.
     void Replay(int page, PrintGraphics& target) const;
 
@@ -83,6 +100,9 @@ private:
     int first_ = 1, last_ = INT_MAX;
     int page_ = 1;
     std::vector<Drawn> drawn_;
+    std::vector<Shape> shapes_;
+    // Where texts and shapes interleave: for each recording in the order drawn, whether it was a shape.
+    std::vector<bool> order_;
 };
 
 } // namespace platform

@@ -126,7 +126,7 @@ void PictureTextCanvas::PixelAt(int x, int y, int& red, int& green, int& blue) {
 }
 
 CairoPrintGraphics::CairoPrintGraphics(_cairo* context, int width, int height)
-    : canvas_(context, "System", 0), width_(width), height_(height) {}
+    : context_(context), canvas_(context, "System", 0), width_(width), height_(height) {}
 
 CairoPrintGraphics::~CairoPrintGraphics() = default;
 

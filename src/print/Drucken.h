@@ -41,6 +41,8 @@ namespace Drucken {
 inline constexpr platform::LocalizedText::Constant ResSeiteDP{"Drucken.ResSeiteDP", "Page: "};
 inline constexpr platform::LocalizedText::Constant ResWasserzeichen{"Drucken.ResWasserzeichen",
                                                                     "Ordered    Without cancelled entries    "};
+// The file type the save dialog offers for PDF files.
+inline constexpr platform::LocalizedText::Constant ResPDFDatei{"Drucken.ResPDFDatei", "PDF file"};
 // The page file handed to CUPS.
 inline constexpr platform::LocalizedText::Constant LinuxdruckDatei{"Drucken.LinuxdruckDatei", "LinVexaDruck.jpg"};
 

@@ -24,8 +24,6 @@ namespace Drucken {
 
 namespace {
 
-inline constexpr platform::LocalizedText::Constant ResPDFDatei{"Drucken.ResPDFDatei", "PDF file"};
-
 bool& LaeuftFlag() {
     static bool laeuft = false;
     return laeuft;

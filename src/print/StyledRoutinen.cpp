@@ -81,6 +81,11 @@ void Stift::SchreibeWort(const std::string& word, std::int64_t baseline, std::in
     xPos += w;
 }
 
+bool LesbaresRTF(const std::string& rtf) {
+    const std::size_t start = rtf.find_first_not_of(" \t\r\n");
+    return start != std::string::npos && rtf.compare(start, 5, "{\\rtf") == 0;
+}
+
 void StyledText2Graphics(const std::string& rtf, double scale, std::int64_t width, platform::PrintGraphics& g) {
     g.SetFontName("System");
     g.SetTextSize(kStandardGroesse * scale);

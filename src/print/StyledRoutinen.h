@@ -39,6 +39,10 @@ private:
     platform::PrintGraphics& g_;
 };
 
+// Whether the text is RTF at all: it begins, after blanks and line ends, with "{\rtf". The reader makes
+// what it can of an RTF text, but a text that is not RTF is refused as unreadable.
+bool LesbaresRTF(const std::string& rtf);
+
 // A new white picture of width x height pixels with the text drawn at the scale; none when no picture
 // of that size can be made.
 std::optional<platform::Picture> StyledText2Picture(const std::string& rtf, double scale, std::int64_t width,

@@ -115,7 +115,7 @@ TEST(XmlText, ForwardConversion) {
         {"a literal &#38;", "a literal &#38;#38;"},
         {"Straße, Grün", "Stra&#223;e, Gr&#252;n"},
         {"“Text” – ‡ ‰ ¯", "&#147;Text&#148; &#150; &#131; &#135; &#137;"},
-        {"a ≠ b … ﬁnal", "a <> b ... final"},
+        {"a ≠ b … ﬁnal", "a &#60;&#62; b ... final"},
         {"12,50 €", "12,50 "},
         {"a\u00A0b", "ab"},
         {"x\ny", "x<br>y"},
@@ -130,7 +130,10 @@ TEST(XmlText, ForwardConversion) {
     for (const auto& c : cases)
         EXPECT_EQ(ConvertToXML(c.input), c.result) << c.input;
     // Mac Roman text is read as what it is.
-    EXPECT_EQ(ConvertToXML(TextEncode("Grün & ≠")), "Gr&#252;n &#38; <>");
+    EXPECT_EQ(ConvertToXML(TextEncode("Grün & ≠")), "Gr&#252;n &#38; &#60;&#62;");
+    // Where a text must come back whole, line ends are references; everything else is converted alike.
+    EXPECT_EQ(ConvertToXML("x\r\ny\nz ≠ <", XMLZeilenEnden::Referenz), "x&#13;&#10;y&#10;z &#60;&#62; &#60;");
+    EXPECT_EQ(ConvertToXML("x\ny", XMLZeilenEnden::Br), "x<br>y");
 }
 
 TEST(XmlText, ReverseConversionAndElementNames) {

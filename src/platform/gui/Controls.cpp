@@ -497,6 +497,18 @@ static PopupMenuImpl& P(ControlImpl& i) {
     return static_cast<PopupMenuImpl&>(i);
 }
 
+namespace {
+// The pointer enters the drop-down's button, the part of the control that takes the pointer.
+gboolean PopupMenuEnter(GtkWidget*, GdkEventCrossing*, gpointer data) {
+    auto* menu = static_cast<PopupMenu*>(data);
+    Guard([menu] {
+        if (menu->OnMouseEnter)
+            menu->OnMouseEnter();
+    });
+    return FALSE;
+}
+} // namespace
+
 PopupMenu::PopupMenu() : Control(std::make_unique<PopupMenuImpl>()) {
     P(*impl_).combo.signal_changed().connect([this] {
         Guard([this] {
@@ -504,6 +516,13 @@ PopupMenu::PopupMenu() : Control(std::make_unique<PopupMenuImpl>()) {
                 OnChange();
         });
     });
+    gtk_container_forall(
+        GTK_CONTAINER(P(*impl_).combo.gobj()),
+        [](GtkWidget* child, gpointer data) {
+            gtk_widget_add_events(child, GDK_ENTER_NOTIFY_MASK);
+            g_signal_connect(child, "enter-notify-event", G_CALLBACK(PopupMenuEnter), data);
+        },
+        this);
 }
 void PopupMenu::AddRow(const std::string& text, Tag tag) {
     InsertRow(RowCount(), text, std::move(tag));

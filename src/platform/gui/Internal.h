@@ -34,6 +34,9 @@ template <class F> auto Guard(F&& f) -> decltype(f()) {
 }
 
 KeyEvent MakeKeyEvent(const GdkEventKey* event);
+// The wheel movement of a scroll event in pixels, kWheelPixels a notch; down and right are positive.
+inline constexpr int kWheelPixels = 20;
+void WheelDelta(const GdkEventScroll* event, int& deltaX, int& deltaY);
 Glib::RefPtr<Gdk::Pixbuf> PixbufOf(const Picture& picture);
 // The toolkit's picture as RGBA pixels; none for an empty one or one of another depth.
 std::optional<Picture> PictureOf(const Glib::RefPtr<Gdk::Pixbuf>& pixbuf);

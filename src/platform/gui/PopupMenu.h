@@ -24,6 +24,8 @@ public:
     std::string Text() const;
 
     std::function<void()> OnChange;
+    // The pointer enters the control.
+    std::function<void()> OnMouseEnter;
 };
 
 } // namespace platform::gui

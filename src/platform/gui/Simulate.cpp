@@ -9,6 +9,7 @@
 #include <gtk/gtkunixprint.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace platform::gui::Simulate {
 
@@ -177,6 +178,44 @@ void Click(Control& control) {
             button->clicked();
     } else {
         widget.activate();
+    }
+    Settle();
+}
+
+void Wheel(Control& control, int notches) {
+    Gtk::Widget& widget = control.Impl().Inner();
+    if (!widget.get_realized())
+        gtk_widget_realize(widget.gobj());
+    Glib::RefPtr<Gdk::Window> gdkWindow = widget.get_window();
+    if (!gdkWindow)
+        return;
+    const auto allocation = widget.get_allocation();
+    for (int i = 0; i < std::abs(notches); ++i) {
+        GdkEvent* event = gdk_event_new(GDK_SCROLL);
+        event->scroll.window = GDK_WINDOW(g_object_ref(gdkWindow->gobj()));
+        event->scroll.send_event = TRUE;
+        event->scroll.time = GDK_CURRENT_TIME;
+        event->scroll.direction = notches > 0 ? GDK_SCROLL_DOWN : GDK_SCROLL_UP;
+        // The middle of the control, in its window and on the screen.
+        double x = allocation.get_width() / 2.0, y = allocation.get_height() / 2.0;
+        if (!widget.get_has_window()) {
+            x += allocation.get_x();
+            y += allocation.get_y();
+        }
+        int ox = 0, oy = 0;
+        gdkWindow->get_origin(ox, oy);
+        event->scroll.x = x;
+        event->scroll.y = y;
+        event->scroll.x_root = ox + x;
+        event->scroll.y_root = oy + y;
+        GdkDisplay* display = gdk_window_get_display(gdkWindow->gobj());
+        if (GdkSeat* seat = gdk_display_get_default_seat(display))
+            gdk_event_set_device(event, gdk_seat_get_pointer(seat));
+        // A control without a window of its own gets the event itself, then its window as the toolkit
+        // would pass it up.
+        if (widget.get_has_window() || !gtk_widget_event(widget.gobj(), event))
+            gtk_main_do_event(event);
+        gdk_event_free(event);
     }
     Settle();
 }

@@ -27,6 +27,9 @@ void TypeText(Window& window, std::string_view text);
 void Focus(Control& control);
 // Clicks a button, check box or bevel button as the mouse would (through the toolkit's activation).
 void Click(Control& control);
+// Turns the mouse wheel by whole notches over the middle of the control (positive: down), as the
+// toolkit delivers it: to the control, and from there to its window when the control does not take it.
+void Wheel(Control& control, int notches);
 // Chooses a menu item of the window's menu bar as the mouse would: the menu-enabling cycle runs, and
 // the item's drawn copy is activated when it and its menus are enabled. Returns whether it was chosen.
 bool ChooseMenuItem(Window& window, std::string_view itemName);

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 
 #include "platform/gui/Internal.h"
 
@@ -84,6 +85,28 @@ std::string MnemonicText(std::string_view text) {
         }
     }
     return out;
+}
+
+void WheelDelta(const GdkEventScroll* event, int& deltaX, int& deltaY) {
+    deltaX = deltaY = 0;
+    switch (event->direction) {
+    case GDK_SCROLL_UP:
+        deltaY = -kWheelPixels;
+        break;
+    case GDK_SCROLL_DOWN:
+        deltaY = kWheelPixels;
+        break;
+    case GDK_SCROLL_LEFT:
+        deltaX = -kWheelPixels;
+        break;
+    case GDK_SCROLL_RIGHT:
+        deltaX = kWheelPixels;
+        break;
+    case GDK_SCROLL_SMOOTH:
+        deltaX = static_cast<int>(std::lround(event->delta_x * kWheelPixels));
+        deltaY = static_cast<int>(std::lround(event->delta_y * kWheelPixels));
+        break;
+    }
 }
 
 KeyEvent MakeKeyEvent(const GdkEventKey* event) {

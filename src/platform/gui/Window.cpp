@@ -44,7 +44,24 @@ WindowImpl::WindowImpl(platform::gui::Window& owner_, platform::gui::Window::Kin
     case Kind::Document:
         break;
     }
-    add_events(Gdk::KEY_PRESS_MASK | Gdk::KEY_RELEASE_MASK | Gdk::BUTTON_PRESS_MASK | Gdk::STRUCTURE_MASK);
+    add_events(Gdk::KEY_PRESS_MASK | Gdk::KEY_RELEASE_MASK | Gdk::BUTTON_PRESS_MASK | Gdk::STRUCTURE_MASK |
+               Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK);
+    // Wheel events that no control took rise to the window; their place is made relative to the form.
+    signal_scroll_event().connect([this](GdkEventScroll* event) {
+        int dx = 0, dy = 0;
+        WheelDelta(event, dx, dy);
+        if (dx == 0 && dy == 0)
+            return false;
+        int x = 0, y = 0;
+        auto& form = *owner.ContainerImpl().layout;
+        if (form.get_window()) {
+            int wx = 0, wy = 0;
+            form.get_window()->get_origin(wx, wy);
+            x = static_cast<int>(event->x_root) - wx;
+            y = static_cast<int>(event->y_root) - wy;
+        }
+        return Guard([&] { return owner.Event_MouseWheel(x, y, dx, dy); });
+    });
     signal_key_press_event().connect(
         [](GdkEventKey* event) {
             Keyboard::NoteKeyEvent(event->keyval, event->state, true);

@@ -141,6 +141,12 @@ public:
         (void)x, (void)y, (void)contextClick;
         return false;
     }
+    // The mouse wheel over the window where no control took it, in pixels (20 a notch of the wheel; down
+    // and right are positive) at the pointer's place in window coordinates. True when handled.
+    virtual bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) {
+        (void)x, (void)y, (void)deltaX, (void)deltaY;
+        return false;
+    }
 
     // The open windows, front to back: windows that hold the others' input (modal dialogs) first, then
     // floating windows, then the others in the order they were last activated.

@@ -1,0 +1,26 @@
+#pragma once
+// What the designer's canvas needs of the floating style palette of dynamic elements: while a dynamic
+// element is selected the palette is shown and bound to it, and its style changes go into the element's
+// RTF; while an editable element is selected it is closed. The palette itself is a window of its own;
+// until one is installed the canvas has none and leaves this out.
+
+#include <functional>
+
+#include "print/DragPic.h"
+
+class TextStyle {
+public:
+    virtual ~TextStyle() = default;
+
+    // Whether the palette is open in this program now (not a flag stored by an earlier run).
+    virtual bool IstOffen() const = 0;
+    virtual void Show() = 0;
+    virtual void Close() = 0;
+    // Binds the palette to the element; binding the element it already holds changes nothing.
+    virtual void SetzeText(const DragPicPtr& element) = 0;
+
+    // The single instance through the installed accessor (which makes it on first use); none while no
+    // palette is installed.
+    static TextStyle* Instanz();
+    static void SetzeZugriff(std::function<TextStyle*()> zugriff);
+};
