@@ -204,8 +204,9 @@ bool GetZwischenKtoFehler();
 
 namespace Hilfsroutinen {
 
-// Saves the element (updating its row, else inserting one) and commits the global connection: saving an
-// element is a complete operation of the layout designer. A non-empty text removes any picture.
+// Saves the element (updating its row, else inserting one) and commits the global connection; inside a
+// user-action scope the commit is the scope's, and a failed write dooms the scope and ends the element at
+// once, the connection keeping that write's message. A non-empty text removes any picture.
 void LayoutElementSpeichern(const std::string& art, const std::string& name, std::int64_t links, std::int64_t oben,
                             std::int64_t breite, std::int64_t hoehe, const platform::Picture* bild,
                             const std::string& text);

@@ -171,6 +171,14 @@ void LayoutElementSpeichern(const std::string& art, const std::string& name, std
     const std::int64_t bs = GetTargetOS();
     const platform::Picture* neuesBild = text.empty() ? bild : nullptr;
     bool fehler = false;
+    // Inside a user action the first failed write dooms the action and ends the element there: every
+    // further statement would clear the connection's message of what failed, which the user is shown.
+    auto abbrechen = [db, &fehler] {
+        if (!fehler || db->ScopeDepth() == 0)
+            return false;
+        db->FailScope();
+        return true;
+    };
     if (DBInterface::DBAvailLayoutArtBsName(art, name, bs)) {
         auto rs = DBInterface::DBSelLayoutArtBsName(art, name, bs);
         if (rs && !rs->AtEnd()) {
@@ -182,6 +190,8 @@ void LayoutElementSpeichern(const std::string& art, const std::string& name, std
             rs->SetField("Text", Value(text));
             rs->Update();
             fehler |= Debug::DBErrorDebug(*db);
+            if (abbrechen())
+                return;
             // A picture replaced by another is written over in its large objects; one that goes
             // away takes its large objects with it, so none is left behind that no row names.
             if (neuesBild)
@@ -190,6 +200,8 @@ void LayoutElementSpeichern(const std::string& art, const std::string& name, std
                 LayoutBildEntfernen(*db, typ, *rs);
             rs->Close();
             fehler |= Debug::DBErrorDebug(*db);
+            if (abbrechen())
+                return;
             Debug::SchreibeDebug("Modify Layout");
         }
     } else {
@@ -209,11 +221,15 @@ void LayoutElementSpeichern(const std::string& art, const std::string& name, std
         r.SetNull("BildJPEG");
         db->InsertRecord("Layout", r);
         fehler |= Debug::DBErrorDebug(*db);
+        if (abbrechen())
+            return;
         Debug::SchreibeDebug("Insert Layout");
         auto rs = DBInterface::DBSelLayoutID(id);
         if (rs && !rs->AtEnd() && neuesBild) {
             fehler |= !LayoutBildSpeichern(*db, typ, *rs, neuesBild);
             fehler |= Debug::DBErrorDebug(*db);
+            if (abbrechen())
+                return;
         }
     }
     // Alone the element is committed here; inside a user action a failed element dooms the action.

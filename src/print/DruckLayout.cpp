@@ -11,6 +11,7 @@
 #include "core/Resourcen.h"
 #include "core/TransactionScope.h"
 #include "platform/PictureFile.h"
+#include "platform/db/Database.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/FileDialog.h"
@@ -324,9 +325,9 @@ void DruckLayout::AddElement(std::int64_t index, const std::string& art, const s
 }
 
 void DruckLayout::SaveLayout(int index) {
-    const std::string art = LayoutModell::Art(index);
-    for (const auto& v : LayoutModell::Elemente(index))
-        SaveFelder(index, art, v.name);
+    // Once a write failed the action is lost: the rest is not written, and the message stays.
+    if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->ScopeFailed())
+        LayoutModell::Speichern(Papier(index), index);
 }
 
 void DruckLayout::SaveAbrechnungTitel() {

@@ -1,7 +1,9 @@
 #include "print/LayoutModell.h"
 
+#include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "platform/Utf8.h"
+#include "platform/db/Database.h"
 #include "print/DragCanvas.h"
 #include "print/DruckLayoutTexte.h"
 #include "print/StyledRoutinen.h"
@@ -120,10 +122,14 @@ void AddElement(DragCanvas& papier, const std::string& art, const std::string& n
     papier.AddPic(element);
 }
 
-void Speichern(const DragCanvas& papier, int index) {
+bool Speichern(const DragCanvas& papier, int index) {
     const std::string art = Art(index);
-    for (const Vorgabe& v : Elemente(index))
+    for (const Vorgabe& v : Elemente(index)) {
         SaveFelder(papier, art, v.name);
+        if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->ScopeFailed())
+            return false;
+    }
+    return true;
 }
 
 void SaveFelder(const DragCanvas& papier, const std::string& art, const std::string& name) {

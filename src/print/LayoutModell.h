@@ -53,8 +53,9 @@ void AddElement(DragCanvas& papier, const std::string& art, const std::string& n
                 const std::string& vorgabeText);
 
 // Writes every element of the canvas's layout for the current client (inserting or updating its row).
-// Commits nothing of its own inside the caller's transaction scope; a failed write dooms the scope.
-void Speichern(const DragCanvas& papier, int index);
+// Commits nothing of its own inside the caller's transaction scope; a failed write dooms the scope and
+// ends the storing there (false), the connection keeping the database's message.
+bool Speichern(const DragCanvas& papier, int index);
 void SaveFelder(const DragCanvas& papier, const std::string& art, const std::string& name);
 
 // Sets the element of that name on the canvas (nothing when the canvas has none): place and size, and
