@@ -10,10 +10,8 @@ TEST(Exportieren, TagsKeepOnlyWhatANameMayHold) {
     const struct {
         const char *name, *start, *ende;
     } faelle[] = {
-        {"Layout", "<Layout>", "</Layout>"},
-        {"Betrag (netto)", "<Betragnetto>", "</Betragnetto>"},
-        {"Konto-Nr.", "<Konto-Nr>", "</Konto-Nr>"},
-        {"Fälligkeit", "<Flligkeit>", "</Flligkeit>"},
+        {"Layout", "<Layout>", "</Layout>"},        {"Betrag (netto)", "<Betragnetto>", "</Betragnetto>"},
+        {"Konto-Nr.", "<Konto-Nr>", "</Konto-Nr>"}, {"Fälligkeit", "<Flligkeit>", "</Flligkeit>"},
         {"a<b>/c:d;e,f", "<abcdef>", "</abcdef>"},
     };
     for (const auto& f : faelle) {

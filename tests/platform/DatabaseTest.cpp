@@ -19,7 +19,8 @@ protected:
             return;
         const std::string blob = IsPostgres() ? "BYTEA" : "BLOB";
         ASSERT_TRUE(db().Execute("CREATE TABLE T (Mandant VARCHAR(50), ID VARCHAR(30), Name TEXT, Zahl BIGINT, "
-                                 "Wert DOUBLE PRECISION, Flag BOOLEAN, Datum DATE, Daten " + blob + ")"))
+                                 "Wert DOUBLE PRECISION, Flag BOOLEAN, Datum DATE, Daten " +
+                                 blob + ")"))
             << db().ErrorMessage();
         ASSERT_TRUE(db().Commit());
     }
@@ -117,7 +118,8 @@ TEST_P(ConnectionTest, TypedValuesRoundTrip) {
 }
 
 TEST_P(ConnectionTest, NullsReadAsEmptyAndTestAsNull) {
-    ASSERT_TRUE(db().Execute("INSERT INTO T (Mandant, ID, Name, Zahl) VALUES (?, ?, ?, ?)", {"M", "1", nullptr, nullptr}));
+    ASSERT_TRUE(
+        db().Execute("INSERT INTO T (Mandant, ID, Name, Zahl) VALUES (?, ?, ?, ?)", {"M", "1", nullptr, nullptr}));
     auto rs = db().Select("SELECT Name, Zahl, Datum FROM T");
     ASSERT_TRUE(rs);
     EXPECT_TRUE(rs->IsNull("Name"));
@@ -128,7 +130,8 @@ TEST_P(ConnectionTest, NullsReadAsEmptyAndTestAsNull) {
 
 TEST_P(ConnectionTest, EditAndUpdateWriteTheCurrentRowOnly) {
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(db().Execute("INSERT INTO T (Mandant, ID, Name) VALUES (?, ?, ?)", {"M", std::to_string(i), "same"}));
+        ASSERT_TRUE(
+            db().Execute("INSERT INTO T (Mandant, ID, Name) VALUES (?, ?, ?)", {"M", std::to_string(i), "same"}));
     auto rs = db().Select("SELECT ID, Name FROM T WHERE Mandant = ? ORDER BY ID", {"M"});
     ASSERT_TRUE(rs);
     rs->MoveNext();

@@ -74,8 +74,9 @@ TEST(LayoutXML, TheFileAsTheExportWritesIt) {
     EXPECT_EQ(datei.find('\n'), std::string::npos);
     EXPECT_EQ(datei.find('\r'), std::string::npos);
     EXPECT_EQ(datei.substr(datei.size() - 9), "</Layout>");
-    const std::pair<const char*, std::size_t> arten[] = {{"AbrechTitel", 10}, {"AbrechFolge", 5}, {"WiPlanTitel", 10},
-                                                         {"WiPlanFolge", 5},  {"MahnungTitel", 10}, {"MahnungFolge", 5}};
+    const std::pair<const char*, std::size_t> arten[] = {{"AbrechTitel", 10},  {"AbrechFolge", 5},
+                                                         {"WiPlanTitel", 10},  {"WiPlanFolge", 5},
+                                                         {"MahnungTitel", 10}, {"MahnungFolge", 5}};
     for (const auto& [art, n] : arten)
         EXPECT_EQ(Anzahl(datei, std::string("<") + art + ">"), n) << art;
     EXPECT_EQ(Anzahl(datei, "<Links>"), 45u);
@@ -116,7 +117,8 @@ TEST(LayoutXML, PictureBlankAndMissingElements) {
     LayoutXML::ExportXMLObjekt(leer, p[0].get(), "AbrechTitel", "Seite");
     EXPECT_EQ(leer, "<AbrechTitel><Seite><Links>665</Links><Oben>120</Oben><Breite>200</Breite><Hoehe>50</Hoehe>"
                     "</Seite></AbrechTitel>");
-    for (const DragCanvas* papier : {static_cast<const DragCanvas*>(p[1].get()), static_cast<const DragCanvas*>(nullptr)}) {
+    for (const DragCanvas* papier :
+         {static_cast<const DragCanvas*>(p[1].get()), static_cast<const DragCanvas*>(nullptr)}) {
         std::string fehlt;
         LayoutXML::ExportXMLObjekt(fehlt, papier, "AbrechFolge", "Kopfzeile");
         EXPECT_EQ(fehlt, "<AbrechFolge><Kopfzeile><Links>0</Links><Oben>0</Oben><Breite>0</Breite><Hoehe>0</Hoehe>"
@@ -207,7 +209,8 @@ TEST(LayoutXML, WhatTheReaderTakesAndWhatItLeavesOut) {
          Datei("<AbrechTitel><Logo><Breite>0</Breite><Hoehe>40</Hoehe></Logo><Seite><Breite>5</Breite></Seite>"
                "</AbrechTitel>"),
          {}},
-        {"a missing left or top is -1", Datei("<WiPlanFolge><Seite><Breite>5</Breite><Hoehe>6</Hoehe></Seite></WiPlanFolge>"),
+        {"a missing left or top is -1",
+         Datei("<WiPlanFolge><Seite><Breite>5</Breite><Hoehe>6</Hoehe></Seite></WiPlanFolge>"),
          {"3/Seite/-1/-1/5/6"}},
         {"a kind outside the six is read and left out",
          Datei("<Brief><Logo><Breite>5</Breite><Hoehe>6</Hoehe></Logo></Brief><MahnungFolge><Seite><Breite>1</Breite>"
@@ -221,7 +224,9 @@ TEST(LayoutXML, WhatTheReaderTakesAndWhatItLeavesOut) {
          "<Anders><abrechtitel><LOGO><links>1</links><oben>2</oben><BREITE>3</BREITE><hoehe>4</hoehe>" + text +
              "</LOGO></abrechtitel></Anders>",
          {"0/LOGO/1/2/3/4"}},
-        {"none of the six kinds: nothing, and no error", Datei("<Mahnung><Logo><Breite>5</Breite></Logo></Mahnung>"), {}},
+        {"none of the six kinds: nothing, and no error",
+         Datei("<Mahnung><Logo><Breite>5</Breite></Logo></Mahnung>"),
+         {}},
     };
     for (const auto& f : faelle) {
         const auto gelesen = LayoutXML::Lesen(f.datei);
@@ -250,18 +255,21 @@ TEST(LayoutXML, AFileThatCannotBeReadStopsWhereItFails) {
     } faelle[] = {
         {"no XML", "Layout: keine XML-Datei", 0},
         {"not well-formed", Datei(erster + "<AbrechTitel><Logo><Text>a<br>b</Text></Logo></AbrechTitel>"), 0},
-        {"an empty text node", Datei(erster + "<AbrechFolge><Seite><Breite>1</Breite><Hoehe>1</Hoehe><Text></Text>"
-                                              "</Seite></AbrechFolge>"),
+        {"an empty text node",
+         Datei(erster + "<AbrechFolge><Seite><Breite>1</Breite><Hoehe>1</Hoehe><Text></Text>"
+                        "</Seite></AbrechFolge>"),
          1},
         {"an empty number", Datei(erster + "<AbrechFolge><Seite><Breite/></Seite></AbrechFolge>"), 1},
-        {"a number beyond the columns", Datei(erster + "<AbrechFolge><Seite><Links>99999999999</Links></Seite>"
-                                                       "</AbrechFolge>"),
+        {"a number beyond the columns",
+         Datei(erster + "<AbrechFolge><Seite><Links>99999999999</Links></Seite>"
+                        "</AbrechFolge>"),
          1},
-        {"an image that is no picture", Datei(erster + "<AbrechFolge><Seite><Breite>1</Breite><Hoehe>1</Hoehe><Image>"
-                                                       "bm9jaCBrZWluIEJpbGQ=</Image></Seite></AbrechFolge>"),
+        {"an image that is no picture",
+         Datei(erster + "<AbrechFolge><Seite><Breite>1</Breite><Hoehe>1</Hoehe><Image>"
+                        "bm9jaCBrZWluIEJpbGQ=</Image></Seite></AbrechFolge>"),
          1},
-        {"a value holding an element", Datei(erster + "<AbrechFolge><Seite><Text><b>x</b></Text></Seite></AbrechFolge>"),
-         1},
+        {"a value holding an element",
+         Datei(erster + "<AbrechFolge><Seite><Text><b>x</b></Text></Seite></AbrechFolge>"), 1},
         {"no root element", "<?xml version=\"1.0\" ?>", 0},
     };
     for (const auto& f : faelle) {

@@ -507,6 +507,15 @@ gboolean PopupMenuEnter(GtkWidget*, GdkEventCrossing*, gpointer data) {
     });
     return FALSE;
 }
+// The drop-down itself never holds the focus: its button does, and tells the control.
+gboolean PopupMenuFocus(GtkWidget*, GdkEventFocus*, gpointer data) {
+    auto* menu = static_cast<PopupMenu*>(data);
+    Guard([menu] {
+        if (menu->OnGotFocus)
+            menu->OnGotFocus();
+    });
+    return FALSE;
+}
 } // namespace
 
 PopupMenu::PopupMenu() : Control(std::make_unique<PopupMenuImpl>()) {
@@ -519,8 +528,9 @@ PopupMenu::PopupMenu() : Control(std::make_unique<PopupMenuImpl>()) {
     gtk_container_forall(
         GTK_CONTAINER(P(*impl_).combo.gobj()),
         [](GtkWidget* child, gpointer data) {
-            gtk_widget_add_events(child, GDK_ENTER_NOTIFY_MASK);
+            gtk_widget_add_events(child, GDK_ENTER_NOTIFY_MASK | GDK_FOCUS_CHANGE_MASK);
             g_signal_connect(child, "enter-notify-event", G_CALLBACK(PopupMenuEnter), data);
+            g_signal_connect(child, "focus-in-event", G_CALLBACK(PopupMenuFocus), data);
         },
         this);
 }
