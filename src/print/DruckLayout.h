@@ -72,6 +72,8 @@ public:
     DragCanvas& Papier(int i) { return *papier_[static_cast<std::size_t>(i)]; }
     platform::gui::Canvas& PapierControl(int i) { return *papierControl_[static_cast<std::size_t>(i)]; }
     platform::gui::ScrollBar& ScrollY(int i) { return *scrollY_[static_cast<std::size_t>(i)]; }
+    // The canvas of the page shown; the style palette passes the keys typed into it to its TastenSchiebe.
+    DragCanvas& Gezeigt() { return Papier(static_cast<int>(GetPapierIndex())); }
     platform::gui::PushButton& TextButton() { return *textButton_; }
     platform::gui::PushButton& GrafikButton() { return *grafikButton_; }
     platform::gui::PushButton& LoeschButton() { return *loeschButton_; }
@@ -164,7 +166,6 @@ private:
     void SaveLayout(int index);
     void ZeigeSeite(const platform::gui::PopupMenu& popup);
     void SeiteVerlassen(const platform::gui::PopupMenu& popup);
-    DragCanvas& Gezeigt() { return Papier(static_cast<int>(GetPapierIndex())); }
     int PapierHoehe() const;
 
     platform::gui::PopupMenu* hauptPopup_ = nullptr;

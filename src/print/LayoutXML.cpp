@@ -32,6 +32,9 @@ std::string TextAusXML(std::string_view wert) {
 
 // A place or size: the leading decimal number cut toward zero; none beyond the columns' range.
 std::optional<std::int64_t> Zahl(std::string_view wert) {
+    // A number written on a line of its own in an indented file reads the same.
+    const std::size_t start = wert.find_first_not_of(" \t\r\n");
+    wert.remove_prefix(start == std::string_view::npos ? wert.size() : start);
     const double zahl = std::trunc(DruckEinstellungen::ZahlWert(std::string(wert)));
     if (!std::isfinite(zahl) || zahl < std::numeric_limits<std::int32_t>::min() ||
         zahl > std::numeric_limits<std::int32_t>::max())

@@ -229,6 +229,9 @@ TEST_P(DruckLayoutTest, ScrollingByTheBarsAndTheWheel) {
         d.SetHeight(f.hoehe);
         gui::Application::DoEventsUntil([&] { return d.Height() == f.hoehe; }, std::chrono::seconds(2));
         d.SetScroller();
+        gui::Application::DoEventsUntil([&] { return d.PapierControl(0).Height() == f.hoehe - 126; },
+                                        std::chrono::seconds(2));
+        EXPECT_EQ(d.PapierControl(0).Height(), f.hoehe - 126) << "the page follows the window's height";
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(d.ScrollY(i).Minimum(), 0);
             EXPECT_EQ(d.ScrollY(i).Maximum(), f.maximum) << f.hoehe << " page " << i;

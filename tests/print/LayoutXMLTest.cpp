@@ -209,6 +209,10 @@ TEST(LayoutXML, WhatTheReaderTakesAndWhatItLeavesOut) {
          Datei("<AbrechTitel><Logo><Breite>0</Breite><Hoehe>40</Hoehe></Logo><Seite><Breite>5</Breite></Seite>"
                "</AbrechTitel>"),
          {}},
+        {"a number on a line of its own",
+         Datei("<AbrechTitel><Logo><Links>\n    7\n  </Links><Breite>5</Breite>"
+               "<Hoehe>6</Hoehe></Logo></AbrechTitel>"),
+         {"0/Logo/7/-1/5/6"}},
         {"a missing left or top is -1",
          Datei("<WiPlanFolge><Seite><Breite>5</Breite><Hoehe>6</Hoehe></Seite></WiPlanFolge>"),
          {"3/Seite/-1/-1/5/6"}},
