@@ -21,30 +21,13 @@
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Window.h"
-#include "print/DruckLayout.h"
 #include "ui/FensterRoutinen.h"
 #include "ui/dialogs/CautionMeldung.h"
 #include "ui/dialogs/Fortschritt.h"
 
 namespace {
 App* gApp = nullptr;
-
-// The print-layout designer as the window walks reach it: shown, it opens a new designer with the stored
-// layouts unless one is open; closed, it closes the open one and makes none.
-class DesignerFenster : public AppFenster {
-public:
-    void Show() override { DruckLayout::Instanz().Show(); }
-    void Close() override {
-        if (DruckLayout* designer = DruckLayout::Offen())
-            designer->Close();
-    }
-    void Aktualisiere() override {}
-    const void* Identitaet() const override {
-        const DruckLayout* designer = DruckLayout::Offen();
-        return designer ? static_cast<const void*>(static_cast<const platform::gui::Window*>(designer)) : this;
-    }
-};
-} // namespace
+}
 
 App::App() : App(StandardDienste()) {}
 
@@ -120,22 +103,6 @@ void App::VerbindeDienste() {
             Status::Instance().Update();
     };
     umgebung.resetUndo = [this] { dienste_.widerrufenReset(); };
-
-    DruckLayout::Umgebung designer;
-    designer.statusSichtbar = [](bool sichtbar) {
-        if (!Status::Exists())
-            return;
-        if (sichtbar)
-            Status::Instance().Show();
-        else
-            Status::Instance().Hide();
-    };
-    designer.menueDruckLayout = [] { Menue::DisableMenueDruckLayout(); };
-    DruckLayout::SetzeUmgebung(std::move(designer));
-    FensterTabelle::Registriere("DruckLayout", []() -> AppFenster& {
-        static DesignerFenster fenster;
-        return fenster;
-    });
     umgebung.rebuildBalances = [this](bool voll) { dienste_.erstellBestand(voll); };
 
     Menue::Quellen& quellen = Menue::GetQuellen();

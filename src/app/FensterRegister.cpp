@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "app/FensterTabelle.h"
+#include "app/Status.h"
+#include "app/menu/Menue.h"
 #include "ledger/Buchen.h"
 #include "ledger/Kontenplan.h"
 #include "ledger/KontoBearbeiten.h"
 #include "ledger/SteuerSchlAnzeigen.h"
 #include "ledger/SteuerSchlBearbeiten.h"
+#include "print/DruckLayout.h"
 #include "print/Drucken.h"
 #include "ui/ListCommands.h"
 
@@ -25,6 +28,40 @@ template <class T> void Melde(const char* klasse) {
     });
 }
 
+// The print-layout designer: shown, it opens a new designer with the stored layouts unless one is open;
+// closed, it closes the open one and makes none, so that a flag left behind never creates one.
+class DesignerFenster : public AppFenster {
+public:
+    void Show() override { DruckLayout::Instanz().Show(); }
+    void Close() override {
+        if (DruckLayout* designer = DruckLayout::Offen())
+            designer->Close();
+    }
+    void Aktualisiere() override {}
+    const void* Identitaet() const override {
+        const DruckLayout* designer = DruckLayout::Offen();
+        return designer ? static_cast<const void*>(static_cast<const platform::gui::Window*>(designer)) : this;
+    }
+};
+
+void MeldeDesigner() {
+    DruckLayout::Umgebung umgebung;
+    umgebung.statusSichtbar = [](bool sichtbar) {
+        if (!Status::Exists())
+            return;
+        if (sichtbar)
+            Status::Instance().Show();
+        else
+            Status::Instance().Hide();
+    };
+    umgebung.menueDruckLayout = [] { Menue::DisableMenueDruckLayout(); };
+    DruckLayout::SetzeUmgebung(std::move(umgebung));
+    FensterTabelle::Registriere("DruckLayout", []() -> AppFenster& {
+        static DesignerFenster fenster;
+        return fenster;
+    });
+}
+
 } // namespace
 
 void Registriere() {
@@ -33,6 +70,7 @@ void Registriere() {
     Melde<KontoBearbeiten>("KontoBearbeiten");
     Melde<SteuerSchlAnzeigen>("SteuerSchlAnzeigen");
     Melde<SteuerSchlBearbeiten>("SteuerSchlBearbeiten");
+    MeldeDesigner();
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -42,6 +80,7 @@ void Registriere() {
 }
 
 void GibFrei() {
+    DruckLayout::Freigeben();
     Buchen::Release();
     KontoBearbeiten::Release();
     SteuerSchlBearbeiten::Release();

@@ -5,7 +5,6 @@
 #include "app/Status.h"
 #include "app/menu/Menue.h"
 #include "platform/Version.h"
-#include "print/DruckLayout.h"
 #include "ui/DialogHilfsroutinenLook.h"
 #include "ui/FensterRoutinen.h"
 
@@ -22,7 +21,6 @@ int main(int argc, char* argv[]) {
     {
         App app;
         code = app.Run();
-        DruckLayout::Freigeben();
         FensterRegister::GibFrei();
         Status::Release();
     }
