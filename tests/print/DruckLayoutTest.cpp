@@ -24,6 +24,7 @@
 #include "print/KopierAuswahl.h"
 #include "print/LayoutXML.h"
 #include "print/TextEingabe.h"
+#include "print/TextStyle.h"
 #include "support/SettingsDatabase.h"
 #include "support/TempDir.h"
 #include "support/TestEnv.h"
@@ -65,6 +66,14 @@ struct Auswahl : KopierAuswahl {
     void Close() override { protokoll->geschlossen = true; }
 };
 
+struct Palette : TextStyle {
+    bool offen = false;
+    bool IstOffen() const override { return offen; }
+    void Show() override { offen = true; }
+    void Close() override { offen = false; }
+    void SetzeText(const DragPicPtr&) override {}
+};
+
 class DruckLayoutTest : public testsupport::SettingsDatabaseTest {
 protected:
     void SetUp() override {
@@ -94,6 +103,7 @@ protected:
         DruckLayout::SetzeUmgebung({});
         TextEingabe::SetzeFabrik(nullptr);
         KopierAuswahl::SetzeFabrik(nullptr);
+        TextStyle::SetzeZugriff(nullptr);
         gui::MessageDialog::SetResponder(nullptr);
         gui::FileDialog::SetResponder(nullptr);
         GlobaleDaten::VorEin = previous_;
@@ -177,8 +187,16 @@ TEST_P(DruckLayoutTest, OpeningAndClosing) {
     d.Event_EnableMenuItems();
     EXPECT_GT(menue, 0);
 
+    // A dynamic element selected and painted shows the style palette; closing the designer closes it.
+    Palette palette;
+    TextStyle::SetzeZugriff([&palette] { return &palette; });
+    Waehle(d, 0, "Adresse");
+    d.Papier(0).Event_Paint();
+    EXPECT_TRUE(palette.offen);
+
     d.Close();
     gui::Application::DoEvents();
+    EXPECT_FALSE(palette.offen);
     EXPECT_EQ(status, (std::vector<bool>{false, true})) << "shown again, whichever way it closed";
     EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen("DruckLayout"));
     std::int64_t l = 0, t = 0, w = 0, h = 0;
