@@ -12,6 +12,8 @@
 #include "ledger/SteuerSchlBearbeiten.h"
 #include "print/DruckLayout.h"
 #include "print/Drucken.h"
+#include "property/VerteilSchlAnzeigen.h"
+#include "property/VerteilSchlBearbeiten.h"
 #include "ui/ListCommands.h"
 
 namespace FensterRegister {
@@ -62,6 +64,60 @@ void MeldeDesigner() {
     });
 }
 
+// The allocation-key windows are reached by the refresh and close walks only when they are open in this
+// program: an open flag left by a crash or by another workstation creates no window.
+class VerteilSchlListe : public AppFenster {
+public:
+    void Show() override {
+        const bool offen = Offen();
+        VerteilSchlAnzeigen::Instance().Show();
+        // The application fills a list only when its stored flag was clear; one the flag wrongly calls
+        // open is filled here.
+        if (!offen)
+            VerteilSchlAnzeigen::Instance().Aktualisiere();
+    }
+    void Close() override {
+        if (Offen())
+            VerteilSchlAnzeigen::Instance().Close();
+    }
+    void Aktualisiere() override {
+        if (Offen())
+            VerteilSchlAnzeigen::Instance().Aktualisiere();
+    }
+    const void* Identitaet() const override {
+        return VerteilSchlAnzeigen::Exists() ? &VerteilSchlAnzeigen::Instance() : nullptr;
+    }
+
+private:
+    static bool Offen() { return VerteilSchlAnzeigen::Exists() && VerteilSchlAnzeigen::Instance().IsOpen(); }
+};
+
+class VerteilSchlEditor : public AppFenster {
+public:
+    void Show() override {
+        if (VerteilSchlBearbeiten::Offen())
+            VerteilSchlBearbeiten::Instance().Show();
+    }
+    void Close() override {
+        if (VerteilSchlBearbeiten::Offen())
+            VerteilSchlBearbeiten::Instance().Close();
+    }
+    void Aktualisiere() override {
+        if (VerteilSchlBearbeiten::Offen())
+            VerteilSchlBearbeiten::Instance().Aktualisiere();
+    }
+    const void* Identitaet() const override {
+        return VerteilSchlBearbeiten::Offen() ? &VerteilSchlBearbeiten::Instance() : nullptr;
+    }
+};
+
+template <class A> void MeldeOffen(const char* klasse) {
+    FensterTabelle::Registriere(klasse, []() -> AppFenster& {
+        static A adapter;
+        return adapter;
+    });
+}
+
 } // namespace
 
 void Registriere() {
@@ -71,6 +127,8 @@ void Registriere() {
     Melde<SteuerSchlAnzeigen>("SteuerSchlAnzeigen");
     Melde<SteuerSchlBearbeiten>("SteuerSchlBearbeiten");
     MeldeDesigner();
+    MeldeOffen<VerteilSchlListe>("VerteilSchlAnzeigen");
+    MeldeOffen<VerteilSchlEditor>("VerteilSchlBearbeiten");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -86,6 +144,8 @@ void GibFrei() {
     SteuerSchlBearbeiten::Release();
     Kontenplan::Release();
     SteuerSchlAnzeigen::Release();
+    VerteilSchlBearbeiten::Release();
+    VerteilSchlAnzeigen::Release();
 }
 
 } // namespace FensterRegister

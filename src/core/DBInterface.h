@@ -205,6 +205,8 @@ void DBDelStandardMehfachBuch(const std::string& stdBuchID);
 
 // By remark, then text, both without regard to letter case.
 RecordSetPtr DBSelStandardVerteilSchl();
+RecordSetPtr DBSelStandardVerteilSchlID(const std::string& id);
+// The templates of a text or a remark, in the order of the identifier's number.
 RecordSetPtr DBSelStandardVerteilSchluesselText(const std::string& text);
 bool DBAvailStandardVerteilSchluesselText(const std::string& text);
 RecordSetPtr DBSelStandardVerteilSchluesselBemerkung(const std::string& bemerkung);

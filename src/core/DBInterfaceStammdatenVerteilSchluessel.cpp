@@ -10,9 +10,10 @@ using detail::SelectScoped;
 using platform::db::RecordSet;
 
 // Statements and plans compute their positions line by line in this order. Lines with the same section
-// and text are told apart by identifier, so that the order is the same on every run and backend.
+// and text are told apart by the identifier's number, so that the order is the same on every run and
+// backend. A line without a section or text sorts as an empty one: the backends disagree where NULL goes.
 std::unique_ptr<RecordSet> DBSelVerteilSchluessel() {
-    return SelectScoped("VerteilSchluessel", "", {}, "Abschnitt, Textfeld, ID");
+    return SelectScoped("VerteilSchluessel", "", {}, "COALESCE(Abschnitt, ''), COALESCE(Textfeld, ''), LENGTH(ID), ID");
 }
 
 std::unique_ptr<RecordSet> DBSelVerteilSchluesselID(const std::string& id) {

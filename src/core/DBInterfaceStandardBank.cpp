@@ -74,16 +74,20 @@ void DBDelStandardMehfachBuch(const std::string& stdBuchID) {
 
 RecordSetPtr DBSelStandardVerteilSchl() {
     return SelectScoped("StandardVerteilSchluessel", {}, {},
-                        "UPPER(COALESCE(Bemerkung, '')), UPPER(COALESCE(Textfeld, '')), ID");
+                        "UPPER(COALESCE(Bemerkung, '')), UPPER(COALESCE(Textfeld, '')), LENGTH(ID), ID");
 }
+RecordSetPtr DBSelStandardVerteilSchlID(const std::string& id) {
+    return SelectScoped("StandardVerteilSchluessel", "ID = ?", {Text(id)}, kStoredOrder);
+}
+// The first of these is the one a store replaces: the lowest identifier by its number.
 RecordSetPtr DBSelStandardVerteilSchluesselText(const std::string& text) {
-    return SelectScoped("StandardVerteilSchluessel", "Textfeld = ?", {Text(text)}, "ID");
+    return SelectScoped("StandardVerteilSchluessel", "Textfeld = ?", {Text(text)}, kStoredOrder);
 }
 bool DBAvailStandardVerteilSchluesselText(const std::string& text) {
     return DBAvailAbstract(DBSelStandardVerteilSchluesselText(text));
 }
 RecordSetPtr DBSelStandardVerteilSchluesselBemerkung(const std::string& bemerkung) {
-    return SelectScoped("StandardVerteilSchluessel", "Bemerkung = ?", {Text(bemerkung)}, "ID");
+    return SelectScoped("StandardVerteilSchluessel", "Bemerkung = ?", {Text(bemerkung)}, kStoredOrder);
 }
 bool DBAvailStandardVerteilSchluesselBemerkung(const std::string& bemerkung) {
     return DBAvailAbstract(DBSelStandardVerteilSchluesselBemerkung(bemerkung));

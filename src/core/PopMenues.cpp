@@ -2,6 +2,7 @@
 
 #include "core/PopMenues.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/DBInterface.h"
@@ -345,16 +346,46 @@ Menu ErstelleBevelStandardBuchungenEintraege() {
     return menu;
 }
 
+std::optional<std::vector<Vorlage>> StandardVerteilSchlVorlagen() {
+    auto rs = DBInterface::DBSelStandardVerteilSchl();
+    if (!rs)
+        return std::nullopt;
+    struct Sortiert {
+        std::string schluessel;
+        Vorlage vorlage;
+    };
+    std::vector<Sortiert> liste;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        std::string text = rs->StringValue("Textfeld");
+        if (text.empty())
+            text = rs->StringValue("Bemerkung");
+        std::string schluessel;
+        for (const auto& c : platform::Utf8::Characters(text))
+            schluessel += platform::Utf8::FoldCase(c);
+        liste.push_back({std::move(schluessel), {rs->StringValue("ID"), std::move(text)}});
+    }
+    // Identifiers are digit texts: the shorter one is the smaller number.
+    std::stable_sort(liste.begin(), liste.end(), [](const Sortiert& a, const Sortiert& b) {
+        if (a.schluessel != b.schluessel)
+            return a.schluessel < b.schluessel;
+        if (a.vorlage.id.size() != b.vorlage.id.size())
+            return a.vorlage.id.size() < b.vorlage.id.size();
+        return a.vorlage.id < b.vorlage.id;
+    });
+    std::vector<Vorlage> vorlagen;
+    for (auto& s : liste)
+        vorlagen.push_back(std::move(s.vorlage));
+    return vorlagen;
+}
+
 Menu ErstelleBevelStandardVerteilSchlEintraege() {
     Menu menu;
     menu.Add(ResHinzufuegenPunkte());
     menu.Add(ResLoeschenPunkte());
     menu.AddSeparator();
-    auto rs = DBInterface::DBSelStandardVerteilSchl();
-    for (; rs && !rs->AtEnd(); rs->MoveNext()) {
-        const std::string text = rs->StringValue("Textfeld");
-        menu.Add(text.empty() ? rs->StringValue("Bemerkung") : text);
-    }
+    if (const auto vorlagen = StandardVerteilSchlVorlagen())
+        for (const Vorlage& v : *vorlagen)
+            menu.Add(v.text);
     return menu;
 }
 

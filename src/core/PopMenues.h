@@ -111,9 +111,24 @@ bool IsAllowedBenutzer(const std::string& mandant);
 
 // --- Templates ---
 Menu ErstelleBevelStandardBuchungenEintraege();
+// A stored template allocation key as its menu lists it: under its text, or its remark when the text
+// is empty.
+struct Vorlage {
+    std::string id;
+    std::string text;
+    bool operator==(const Vorlage&) const = default;
+};
+// The client's template allocation keys in the menu's order: by that text without regard to letter
+// case, then by the identifier's number. Nothing when they cannot be read.
+std::optional<std::vector<Vorlage>> StandardVerteilSchlVorlagen();
+// "Add", "Delete...", a separator and one entry per template in that order; the fixed entries alone when
+// the templates cannot be read.
 Menu ErstelleBevelStandardVerteilSchlEintraege();
 void ErstelleBevelStandardBuchungen(platform::gui::BevelButton& button);
 void ErstelleBevelStandardVerteilSchl(platform::gui::BevelButton& button);
+// The same, handing back the identifier of each template entry (the entry after the separator first),
+// so that a choice is resolved to its own row and never to a position.
+void ErstelleBevelStandardVerteilSchl(platform::gui::BevelButton& button, std::vector<std::string>& ids);
 
 // --- Master data, filtered by the text of the field beside the button ---
 Menu ErstelleBevelKontenEintraege(const std::string& filter);

@@ -93,7 +93,21 @@ void ErstelleBevelStandardBuchungen(BevelButton& button) {
     Fill(button, ErstelleBevelStandardBuchungenEintraege());
 }
 void ErstelleBevelStandardVerteilSchl(BevelButton& button) {
-    Fill(button, ErstelleBevelStandardVerteilSchlEintraege());
+    std::vector<std::string> ids;
+    ErstelleBevelStandardVerteilSchl(button, ids);
+}
+void ErstelleBevelStandardVerteilSchl(BevelButton& button, std::vector<std::string>& ids) {
+    Menu menu;
+    menu.Add(ResHinzufuegenPunkte());
+    menu.Add(ResLoeschenPunkte());
+    menu.AddSeparator();
+    ids.clear();
+    if (const auto vorlagen = StandardVerteilSchlVorlagen())
+        for (const Vorlage& v : *vorlagen) {
+            menu.Add(v.text);
+            ids.push_back(v.id);
+        }
+    Fill(button, menu);
 }
 
 void ErstelleBevelKonten(BevelButton& button, const std::string& filter) {

@@ -169,8 +169,18 @@ TEST_P(MenusOfTheDatabase, TemplatesAndStoredLists) {
     Add("StandardVerteilSchluessel", {{"ID", "1"}, {"Textfeld", "Wasser"}, {"Bemerkung", "A"}});
     Add("StandardVerteilSchluessel", {{"ID", "2"}, {"Textfeld", "Abwasser"}, {"Bemerkung", "B"}});
     Add("StandardVerteilSchluessel", {{"ID", "3"}, {"Textfeld", ""}, {"Bemerkung", "C"}});
+    Add("StandardVerteilSchluessel", {{"ID", "10"}, {"Textfeld", "wasser"}, {"Bemerkung", "0"}});
+    Add("StandardVerteilSchluessel", {{"ID", "9"}, {"Textfeld", "c"}, {"Bemerkung", "Z"}});
+    // By the listed text without regard to letter case, whatever the remarks; ties by the identifier's
+    // number.
     EXPECT_EQ(PopMenues::ErstelleBevelStandardVerteilSchlEintraege().Texts(),
-              (Texts{"Add", "Delete...", "-", "Wasser", "Abwasser", "C"}));
+              (Texts{"Add", "Delete...", "-", "Abwasser", "C", "c", "Wasser", "wasser"}));
+    const auto vorlagen = PopMenues::StandardVerteilSchlVorlagen();
+    ASSERT_TRUE(vorlagen);
+    std::vector<std::string> ids;
+    for (const auto& v : *vorlagen)
+        ids.push_back(v.id);
+    EXPECT_EQ(ids, Ids({"2", "3", "9", "1", "10"}));
 
     EXPECT_EQ(PopMenues::ErstelleBevelFestTexteEintraege("Anrede").Texts(), Texts{"Change menu"});
     Add("FestTexte", {{"ID", "f1"}, {"TextName", "Anrede"}, {"Nummer", 1}, {"Inhalt", "Mr"}});
