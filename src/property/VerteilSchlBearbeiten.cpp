@@ -253,6 +253,11 @@ void VerteilSchlBearbeiten::Eroeffne() {
     // The window's own opening.
     SetzeVersion();
     DialogHilfsroutinen::DialogPrepare(this, ok_, abbrechen_);
+    // The preparation lets bevel buttons of the default size take the focus; these never do.
+    for (gui::BevelButton* b : {textPop_, standardBevel_, umlageEinheitPop_, abschnittPop_, umlageGesamtPop_,
+                                umlageAnteilPop_, betragGesamtPop_, betragAnteilPop_, steuerSchlNettoPop_,
+                                netto_.kontoPop, netto_.kostStellPop, brutto_.kontoPop, brutto_.kostStellPop})
+        b->SetAcceptsFocus(false);
     UmlageGesamtOK = UmlageAnteilOK = BetragGesamtOK = BetragAnteilOK = false;
     NachKommaOK = AbschnittOK = true;
     SteuerSchlNettoOk = !steuerEingabe_;
