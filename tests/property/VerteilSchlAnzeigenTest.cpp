@@ -135,6 +135,16 @@ TEST_P(VerteilSchlListe, ButtonsAndTheLockWhileTheEditorIsOpen) {
     EXPECT_EQ(std::count(angeboten.begin(), angeboten.end(), "Insert..."), 0);
     EXPECT_EQ(std::count(angeboten.begin(), angeboten.end(), "Delete..."), 1);
 
+    // Closing the editor and coming back to the list frees it; the context menu's Insert opens the editor.
+    VerteilSchlBearbeiten::Instance().Close();
+    l.Event_Activate();
+    EXPECT_TRUE(l.Einfuegen().Enabled());
+    WaehleImMenue("Insert");
+    l.Hauptliste_MouseDown(5, 5, true);
+    ASSERT_TRUE(VerteilSchlBearbeiten::Offen());
+    EXPECT_FALSE(VerteilSchlBearbeiten::Instance().Aendern);
+    platform::gui::MenuItem::SetPopUpResponder({});
+
     // A stored open flag of a crashed run or another workstation locks nothing; the window decides.
     VerteilSchlBearbeiten::Instance().Close();
     EXPECT_FALSE(VerteilSchlBearbeiten::Offen());
@@ -296,6 +306,37 @@ TEST_P(VerteilSchlListe, MenuCommands) {
     l.Event_EnableMenuItems();
     EXPECT_FALSE(item("ImportierenDatei")) << "a reader never imports";
     EXPECT_FALSE(item("EditLoeschen"));
+}
+
+TEST_P(VerteilSchlListe, ARefreshAskedForDuringABuildRunsOnceAfterIt) {
+    VerteilSchlAnzeigen& l = Liste();
+    auto& h = l.Hauptliste();
+    h.SetSelected(0, true);
+    int laeufe = 0;
+    // The selection changes when the rows go; a handler that asks for a refresh then must not rebuild
+    // the list under the build.
+    h.OnChange = [&] {
+        if (laeufe++ > 0)
+            return;
+        Zeile("V5", "C", "Aufzug", 2, 10000, 1000000000, "", 4000, 12, "");
+        ASSERT_TRUE(db().Commit());
+        l.Aktualisiere();
+        EXPECT_EQ(h.RowCount(), 0) << "nothing is built inside the build";
+    };
+    l.Aktualisiere();
+    EXPECT_EQ(h.RowCount(), 5) << "the refresh asked for ran after the build";
+    EXPECT_EQ(h.Cell(4, 0), "Aufzug");
+}
+
+TEST_P(VerteilSchlListe, ReturnAndEscapeClose) {
+    for (const char* taste : {"Return", "Escape"}) {
+        VerteilSchlAnzeigen& l = Liste();
+        l.Activate();
+        gui::Simulate::Settle();
+        gui::Simulate::PressKey(l, taste);
+        EXPECT_TRUE(gui::Application::DoEventsUntil([&] { return !l.IsOpen(); }, std::chrono::seconds(3))) << taste;
+        EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen(VerteilSchlAnzeigen::kFensterName));
+    }
 }
 
 INSTANTIATE_BACKENDS(VerteilSchlListe);

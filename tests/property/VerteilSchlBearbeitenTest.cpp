@@ -10,12 +10,14 @@
 #include "VerteilSchlBasis.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/CheckBox.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/GroupBox.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/Simulate.h"
 #include "platform/gui/TextField.h"
 #include "support/ModalQueue.h"
+#include "support/TestEnv.h"
 #include "ui/dialogs/WarnMeldung.h"
 
 namespace {
@@ -123,6 +125,10 @@ TEST_P(VerteilSchlEditor, ChangeAndCopyLoadTheLine) {
     EXPECT_EQ(Wert("VerteilSchluessel", "V2", "BruttoKostStell").AsInt64(), 12);
     EXPECT_FALSE(VerteilSchlBearbeiten::Offen());
     EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen(VerteilSchlBearbeiten::kAendern));
+    std::int64_t left = 0, top = 0, width = 0, height = 0;
+    EXPECT_TRUE(GlobaleDaten::VorEin->GetFensterInfo(VerteilSchlBearbeiten::kAendern, left, top, width, height))
+        << "the change mode's place is stored under its own name";
+    EXPECT_FALSE(GlobaleDaten::VorEin->GetFensterInfo(VerteilSchlBearbeiten::kEinfuegen, left, top, width, height));
     EXPECT_FALSE(Wert("Abrechnungen", "A1", "BerechnungAktuell").AsBool());
     EXPECT_FALSE(Wert("Wirtschaftsplan", "W1", "BerechnungAktuell").AsBool());
     EXPECT_EQ(aktualisierungen, 1);
@@ -552,6 +558,20 @@ TEST_P(VerteilSchlTastatur, LimitsHoldForTypingAndPasting) {
     gui::Simulate::Settle();
     EXPECT_EQ(e.UmlageGesamt().Text(), "@FLAECH@ * 2");
     EXPECT_EQ(e.UmlageGesamt().SelectionStart(), 12) << "the cursor stays at the end";
+    // Pasted text too: capitals in the formula, the limit in the unit.
+    testenv::ClipboardLock clipboard;
+    e.UmlageGesamt().SetText("");
+    gui::Clipboard::SetText("@wasserv@ - (1)");
+    e.UmlageGesamt().Paste();
+    gui::Simulate::Settle();
+    EXPECT_EQ(e.UmlageGesamt().Text(), "@WASSERV@ - (1)");
+    e.UmlageEinheit().SetText("");
+    e.UmlageEinheit().SetFocus();
+    ASSERT_TRUE(Fokus(e, e.UmlageEinheit()));
+    gui::Clipboard::SetText("Stunden");
+    e.UmlageEinheit().Paste();
+    gui::Simulate::Settle();
+    EXPECT_EQ(e.UmlageEinheit().Text(), "Stun");
     EXPECT_EQ(e.TextFeld().MaximumLength(), 250);
     EXPECT_EQ(e.Bemerkung().MaximumLength(), 250);
     EXPECT_EQ(e.SteuerSchlNetto().MaximumLength(), 4);
