@@ -487,6 +487,17 @@ protected:
         return gui::Application::DoEventsUntil([&] { return (e.DefaultButton() == &e.OK()) == ja; },
                                                std::chrono::seconds(3));
     }
+    // The remark's focus event, which makes OK the default button, comes only while the window is the
+    // active one; a window of another test on the same display may have taken that for a moment.
+    bool InDieBemerkung(VerteilSchlBearbeiten& e) {
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            e.Activate();
+            e.Bemerkung().SetFocus();
+            if (Fokus(e, e.Bemerkung()) && StandardOK(e, true))
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_P(VerteilSchlTastatur, TabReturnShiftReturnAndEscape) {
@@ -523,15 +534,11 @@ TEST_P(VerteilSchlTastatur, TabReturnShiftReturnAndEscape) {
 
     // Return saves only from the remark, and only there is OK the default button.
     EXPECT_NE(e.DefaultButton(), &e.OK());
-    e.Bemerkung().SetFocus();
-    ASSERT_TRUE(Fokus(e, e.Bemerkung()));
-    ASSERT_TRUE(StandardOK(e, true));
+    ASSERT_TRUE(InDieBemerkung(e));
     gui::Simulate::PressKey(e, "Shift+Return");
     EXPECT_TRUE(Fokus(e, e.KostStellBrutto()));
     EXPECT_TRUE(StandardOK(e, false));
-    e.Bemerkung().SetFocus();
-    ASSERT_TRUE(Fokus(e, e.Bemerkung()));
-    ASSERT_TRUE(StandardOK(e, true));
+    ASSERT_TRUE(InDieBemerkung(e));
     ASSERT_TRUE(e.OK().Enabled());
     gui::Simulate::PressKey(e, "Return");
     gui::Simulate::Settle();
