@@ -197,6 +197,9 @@ void VerteilSchlBearbeiten::CreateControls() {
 
     for (gui::BevelButton* v : {textPop_, umlageGesamtPop_, umlageAnteilPop_, betragGesamtPop_, betragAnteilPop_})
         v->SetCaption("V");
+    // The formulas, the chapter and the tax key are typed in capitals; stored texts load as they are.
+    for (gui::TextField* f : {umlageGesamt_, umlageAnteil_, betragGesamt_, betragAnteil_, abschnitt_, steuerSchlNetto_})
+        f->SetUpperCase(true);
 
     // Tab reaches the fields row by row, then Cancel and OK; labels, group boxes and bevel buttons never.
     int tab = 0;

@@ -2,8 +2,6 @@
 // validity flags. A test writes its flags (and the name labels) and leaves the OK button to DimOK, which
 // whoever runs a test calls afterwards.
 
-#include <memory>
-
 #include "core/GlobaleDaten.h"
 #include "core/PopMenues.h"
 #include "core/Voreinstellungen.h"
@@ -25,31 +23,6 @@ namespace Regeln = VerteilSchlRegeln;
 namespace {
 
 enum Zielart { kKonto, kKostStelle, kSteuer };
-
-// Letters typed or pasted into the field appear in capitals. Texts the program writes while `aktiv`
-// says no (a stored line being loaded) stay as they are.
-void GrossEingabe(gui::TextField& feld, std::function<bool()> aktiv) {
-    auto innen = std::move(feld.OnTextChange);
-    auto schreibt = std::make_shared<bool>(false);
-    feld.OnTextChange = [&feld, innen = std::move(innen), aktiv = std::move(aktiv), schreibt] {
-        if (*schreibt)
-            return;
-        if (aktiv()) {
-            const std::string text = feld.Text();
-            const std::string gross = Regeln::Grossbuchstaben(text);
-            if (gross != text) {
-                const int start = feld.SelectionStart();
-                const int laenge = feld.SelectionLength();
-                *schreibt = true;
-                feld.SetText(gross);
-                feld.Select(start, laenge);
-                *schreibt = false;
-            }
-        }
-        if (innen)
-            innen();
-    };
-}
 
 // The label of a looked-up code: the code's name when the client has it, else a single blank.
 void ZeigeName(gui::Label& label, const std::optional<std::string>& name) {
@@ -190,11 +163,6 @@ void VerteilSchlBearbeiten::VerbindeFelder() {
 
     VerbindeBuchung(netto_, true);
     VerbindeBuchung(brutto_, false);
-
-    // The formulas, the chapter and the tax key are typed in capitals.
-    const auto getippt = [this] { return !TextAenderung; };
-    for (gui::TextField* f : {umlageGesamt_, umlageAnteil_, betragGesamt_, betragAnteil_, abschnitt_, steuerSchlNetto_})
-        GrossEingabe(*f, getippt);
 
     standardBevel_->OnAction = [this] { StandardBevel_Action(); };
     abbrechen_->OnAction = [this] { Abbrechen_Action(); };

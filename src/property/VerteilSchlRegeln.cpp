@@ -16,23 +16,6 @@ std::size_t Zaehle(std::string_view text, char c) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
 
-char32_t Gross(char32_t c) {
-    if (c >= U'a' && c <= U'z')
-        return c - 32;
-    // Latin-1: à to þ without the division sign; ÿ has its capital further on.
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 32;
-    if (c == 0xFF)
-        return 0x178;
-    // Latin Extended-A pairs a capital with the small letter after it, except in the three runs where
-    // the small letter comes first.
-    const bool ungeradeKlein = (c >= 0x101 && c <= 0x12F) || (c >= 0x133 && c <= 0x137) || (c >= 0x14B && c <= 0x177);
-    const bool geradeKlein = (c >= 0x13A && c <= 0x148) || (c >= 0x17A && c <= 0x17E);
-    if ((ungeradeKlein && c % 2 == 1) || (geradeKlein && c % 2 == 0))
-        return c - 1;
-    return c;
-}
-
 bool Gezeigt(const std::vector<bool>& gezeigt, std::size_t k) {
     return k >= gezeigt.size() || gezeigt[k];
 }
@@ -52,22 +35,11 @@ bool NachKommaOK(std::string_view text) {
 }
 
 std::string AbschnittNormal(std::string_view text) {
-    return Grossbuchstaben(Utf8::Left(text, 1));
+    return Utf8::Upper(Utf8::Left(text, 1));
 }
 
 bool AbschnittOK(std::string_view text) {
     return text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z';
-}
-
-std::string Grossbuchstaben(std::string_view text) {
-    std::string r;
-    r.reserve(text.size());
-    for (const auto& c : Utf8::Characters(text)) {
-        const char32_t code = Utf8::CodePoint(c);
-        const char32_t gross = Gross(code);
-        r += gross == code ? c : Utf8::FromCodePoint(gross);
-    }
-    return r;
 }
 
 std::string VariablenName(std::string_view eintrag) {

@@ -63,10 +63,6 @@ std::string AbschnittNormal(std::string_view text);
 // A chapter is one of the letters A to Z.
 bool AbschnittOK(std::string_view text);
 
-// Letters turned into capitals as the upper-case fields show them (formulas, chapter, tax key); other
-// characters, and letters without a single capital such as "ß", stay.
-std::string Grossbuchstaben(std::string_view text);
-
 // The variable a variable menu's entry stands for: its first six characters when the seventh is a
 // blank, otherwise its first seven (a meter's name and the letter of its quantity).
 std::string VariablenName(std::string_view eintrag);

@@ -248,14 +248,13 @@ TEST_P(VerteilSchlEditor, FormulaDecimalsChapterAndUnitFields) {
     EXPECT_FALSE(e.BetragAnteilOK);
     e.BetragAnteil().SetText("");
     EXPECT_TRUE(e.OK().Enabled());
-    // Letters become capitals as they are typed, the cursor stays where it was.
-    e.UmlageAnteil().SetFocus();
-    e.UmlageAnteil().SetText("@wfl@");
-    EXPECT_EQ(e.UmlageAnteil().Text(), "@WFL@");
-    e.SteuerSchlNetto().SetText("v7");
-    EXPECT_EQ(e.SteuerSchlNetto().Text(), "V7");
-    e.TextFeld().SetText("klein");
-    EXPECT_EQ(e.TextFeld().Text(), "klein") << "the text keeps what is typed";
+    // The formulas, the chapter and the tax key take capitals; the text keeps what is typed.
+    for (gui::TextField* f : {&e.UmlageGesamt(), &e.UmlageAnteil(), &e.BetragGesamt(), &e.BetragAnteil(),
+                              &e.Abschnitt(), &e.SteuerSchlNetto()})
+        EXPECT_TRUE(f->UpperCase()) << f->Name();
+    for (gui::TextField* f :
+         {&e.TextFeld(), &e.UmlageEinheit(), &e.NachKomma(), &e.KontoNetto(), &e.KostStellNetto(), &e.Bemerkung()})
+        EXPECT_FALSE(f->UpperCase()) << f->Name();
 
     const struct {
         const char* text;

@@ -45,9 +45,6 @@ TEST(VerteilSchlRegeln, FormulasDecimalsAndChapters) {
         EXPECT_TRUE(R::AbschnittOK(gut)) << gut;
     for (const char* schlecht : {"", "1", "[", "@", "Ä", "a"})
         EXPECT_FALSE(R::AbschnittOK(schlecht)) << schlecht;
-
-    EXPECT_EQ(R::Grossbuchstaben("@wasserv@ * 2,5 + (@flaech@)"), "@WASSERV@ * 2,5 + (@FLAECH@)");
-    EXPECT_EQ(R::Grossbuchstaben("äöü ß ÿ łź"), "ÄÖÜ ß Ÿ ŁŹ");
 }
 
 TEST(VerteilSchlRegeln, VariablesAndMenuKeys) {
