@@ -205,6 +205,7 @@ void DBDelStandardMehfachBuch(const std::string& stdBuchID);
 
 // By remark, then text, both without regard to letter case.
 RecordSetPtr DBSelStandardVerteilSchl();
+// The template of one identifier, whatever the menus showed.
 RecordSetPtr DBSelStandardVerteilSchlID(const std::string& id);
 // The templates of a text or a remark, in the order of the identifier's number.
 RecordSetPtr DBSelStandardVerteilSchluesselText(const std::string& text);

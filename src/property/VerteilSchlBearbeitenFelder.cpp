@@ -7,7 +7,6 @@
 #include "core/Voreinstellungen.h"
 #include "ledger/StammdatenSuche.h"
 #include "platform/gui/BevelButton.h"
-#include "platform/gui/Keyboard.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/MenuItem.h"
 #include "platform/gui/PushButton.h"
