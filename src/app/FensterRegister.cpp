@@ -12,6 +12,8 @@
 #include "ledger/SteuerSchlBearbeiten.h"
 #include "print/DruckLayout.h"
 #include "print/Drucken.h"
+#include "property/FunktionenAnzeigen.h"
+#include "property/FunktionenBearbeiten.h"
 #include "property/VerteilSchlAnzeigen.h"
 #include "property/VerteilSchlBearbeiten.h"
 #include "ui/ListCommands.h"
@@ -46,6 +48,59 @@ public:
     }
 };
 
+// The windows of the master-data lists and their edit dialogs are reached by the refresh and close walks
+// only while they are open in this program: an open flag left by a crash or by another workstation
+// creates no window. A list window that a refresh or a close reaches only while it is open:
+template <class T> class OffeneListe : public AppFenster {
+public:
+    void Show() override {
+        const bool offen = Offen();
+        T::Instance().Show();
+        // The application fills a list only when its stored flag was clear; one the flag wrongly calls
+        // open is filled here.
+        if (!offen)
+            T::Instance().Aktualisiere();
+    }
+    void Close() override {
+        if (Offen())
+            T::Instance().Close();
+    }
+    void Aktualisiere() override {
+        if (Offen())
+            T::Instance().Aktualisiere();
+    }
+    const void* Identitaet() const override { return T::Exists() ? &T::Instance() : nullptr; }
+
+private:
+    static bool Offen() { return T::Exists() && T::Instance().IsOpen(); }
+};
+
+// An edit dialog that the refresh and close walks reach only while it is open in this program; it is
+// never opened from a stored flag, only by its list.
+template <class T> class OffenerDialog : public AppFenster {
+public:
+    void Show() override {
+        if (T::Offen())
+            T::Instance().Show();
+    }
+    void Close() override {
+        if (T::Offen())
+            T::Instance().Close();
+    }
+    void Aktualisiere() override {
+        if (T::Offen())
+            T::Instance().Aktualisiere();
+    }
+    const void* Identitaet() const override { return T::Offen() ? &T::Instance() : nullptr; }
+};
+
+template <class A> void MeldeAdapter(const char* klasse) {
+    FensterTabelle::Registriere(klasse, []() -> AppFenster& {
+        static A adapter;
+        return adapter;
+    });
+}
+
 void MeldeDesigner() {
     DruckLayout::Umgebung umgebung;
     umgebung.statusSichtbar = [](bool sichtbar) {
@@ -64,60 +119,6 @@ void MeldeDesigner() {
     });
 }
 
-// The allocation-key windows are reached by the refresh and close walks only when they are open in this
-// program: an open flag left by a crash or by another workstation creates no window.
-class VerteilSchlListe : public AppFenster {
-public:
-    void Show() override {
-        const bool offen = Offen();
-        VerteilSchlAnzeigen::Instance().Show();
-        // The application fills a list only when its stored flag was clear; one the flag wrongly calls
-        // open is filled here.
-        if (!offen)
-            VerteilSchlAnzeigen::Instance().Aktualisiere();
-    }
-    void Close() override {
-        if (Offen())
-            VerteilSchlAnzeigen::Instance().Close();
-    }
-    void Aktualisiere() override {
-        if (Offen())
-            VerteilSchlAnzeigen::Instance().Aktualisiere();
-    }
-    const void* Identitaet() const override {
-        return VerteilSchlAnzeigen::Exists() ? &VerteilSchlAnzeigen::Instance() : nullptr;
-    }
-
-private:
-    static bool Offen() { return VerteilSchlAnzeigen::Exists() && VerteilSchlAnzeigen::Instance().IsOpen(); }
-};
-
-class VerteilSchlEditor : public AppFenster {
-public:
-    void Show() override {
-        if (VerteilSchlBearbeiten::Offen())
-            VerteilSchlBearbeiten::Instance().Show();
-    }
-    void Close() override {
-        if (VerteilSchlBearbeiten::Offen())
-            VerteilSchlBearbeiten::Instance().Close();
-    }
-    void Aktualisiere() override {
-        if (VerteilSchlBearbeiten::Offen())
-            VerteilSchlBearbeiten::Instance().Aktualisiere();
-    }
-    const void* Identitaet() const override {
-        return VerteilSchlBearbeiten::Offen() ? &VerteilSchlBearbeiten::Instance() : nullptr;
-    }
-};
-
-template <class A> void MeldeOffen(const char* klasse) {
-    FensterTabelle::Registriere(klasse, []() -> AppFenster& {
-        static A adapter;
-        return adapter;
-    });
-}
-
 } // namespace
 
 void Registriere() {
@@ -126,9 +127,11 @@ void Registriere() {
     Melde<KontoBearbeiten>("KontoBearbeiten");
     Melde<SteuerSchlAnzeigen>("SteuerSchlAnzeigen");
     Melde<SteuerSchlBearbeiten>("SteuerSchlBearbeiten");
+    MeldeAdapter<OffeneListe<FunktionenAnzeigen>>("FunktionenAnzeigen");
+    MeldeAdapter<OffenerDialog<FunktionenBearbeiten>>("FunktionenBearbeiten");
     MeldeDesigner();
-    MeldeOffen<VerteilSchlListe>("VerteilSchlAnzeigen");
-    MeldeOffen<VerteilSchlEditor>("VerteilSchlBearbeiten");
+    MeldeAdapter<OffeneListe<VerteilSchlAnzeigen>>("VerteilSchlAnzeigen");
+    MeldeAdapter<OffenerDialog<VerteilSchlBearbeiten>>("VerteilSchlBearbeiten");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -146,6 +149,8 @@ void GibFrei() {
     SteuerSchlAnzeigen::Release();
     VerteilSchlBearbeiten::Release();
     VerteilSchlAnzeigen::Release();
+    FunktionenBearbeiten::Release();
+    FunktionenAnzeigen::Release();
 }
 
 } // namespace FensterRegister

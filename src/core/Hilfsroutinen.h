@@ -3,7 +3,9 @@
 // program version of a database.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -174,6 +176,11 @@ bool GetVorjahrAusgeben();
 
 // Whether the variable (name without "@") is used in a text or formula of the client's allocation keys.
 bool LeistungInVerteilSchl(const std::string& name);
+// Whether "@" + name + "@" occurs, letter case ignored, in a text or formula of the client's allocation
+// keys, or in the formula of one of the client's formula functions other than those whose identifiers are
+// given (a function about to be deleted along with the one named). Nothing when a query failed, so that a
+// failure never passes for "unused". Does not yield.
+std::optional<bool> VariableBenutzt(const std::string& name, const std::vector<std::string>& ausserFunktionIDs = {});
 // Whether user management is on: the database knows at least one user.
 bool IsBenutzerVerwaltung();
 

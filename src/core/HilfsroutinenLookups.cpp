@@ -1,5 +1,6 @@
 // Lookups of master data between the numbers and names users see and the identifiers rows refer by.
 
+#include <algorithm>
 #include <functional>
 
 #include "core/DBInterface.h"
@@ -170,6 +171,29 @@ bool LeistungInVerteilSchl(const std::string& name) {
             if (platform::Utf8::ContainsIgnoreCase(rs->StringValue(spalte), suche))
                 return true;
         Environment::Current().yield();
+    }
+    return false;
+}
+
+std::optional<bool> VariableBenutzt(const std::string& name, const std::vector<std::string>& ausserFunktionIDs) {
+    const std::string suche = "@" + name + "@";
+    auto rs = DBInterface::DBSelVerteilSchluessel();
+    if (!rs)
+        return std::nullopt;
+    for (; !rs->AtEnd(); rs->MoveNext())
+        for (const char* spalte : {"Textfeld", "UmlageGesamt", "UmlageAnteil", "BetragGesamt", "BetragAnteil"})
+            if (platform::Utf8::ContainsIgnoreCase(rs->StringValue(spalte), suche))
+                return true;
+    // A function whose formula names the variable would fail in every formula that uses it.
+    auto funktionen = DBInterface::DBSelFunktionen();
+    if (!funktionen)
+        return std::nullopt;
+    for (; !funktionen->AtEnd(); funktionen->MoveNext()) {
+        const std::string id = funktionen->StringValue("ID");
+        if (std::find(ausserFunktionIDs.begin(), ausserFunktionIDs.end(), id) != ausserFunktionIDs.end())
+            continue;
+        if (platform::Utf8::ContainsIgnoreCase(funktionen->StringValue("Formel"), suche))
+            return true;
     }
     return false;
 }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/Date.h"
+#include "core/FormelWoerter.h"
 #include "platform/LocalizedText.h"
 #include "platform/db/Database.h"
 #include "statements/AbrechnungListe.h"
@@ -40,8 +41,9 @@ struct AbrechnungKontext {
 class AbrechnungBerechnen {
 public:
     using Text = platform::LocalizedText::Constant;
-    static constexpr Text ResFunktionGesamt{"AbrechnungBerechnen.ResFunktionGesamt", "Gesamt"};
-    static constexpr Text ResFunktionSumme{"AbrechnungBerechnen.ResFunktionSumme", "Summe"};
+    // The words of the built-in functions; kept beside the name rule, which keeps them out of names.
+    static constexpr Text ResFunktionGesamt = FormelWoerter::AbrechnungGesamt;
+    static constexpr Text ResFunktionSumme = FormelWoerter::AbrechnungSumme;
     static constexpr Text ResFehlerVariable{"AbrechnungBerechnen.ResFehlerVariable", " (Variable @^1@ not found)"};
     static constexpr Text ResFehlerKonstante{"AbrechnungBerechnen.ResFehlerKonstante", " (Constant @^1@ not found)"};
     static constexpr Text ResFehlerText{"AbrechnungBerechnen.ResFehlerText", " (Text @^1@ not found)"};

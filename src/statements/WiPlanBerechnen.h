@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FormelWoerter.h"
 #include "platform/LocalizedText.h"
 #include "platform/db/Database.h"
 #include "statements/AllocationRules.h"
@@ -30,8 +31,9 @@ struct WiPlanKontext {
 class WiPlanBerechnen {
 public:
     using Text = platform::LocalizedText::Constant;
-    static constexpr Text ResFunktionSumme{"WiPlanBerechnen.ResFunktionSumme", "Summe"};
-    static constexpr Text ResFunktionGesamt{"WiPlanBerechnen.ResFunktionGesamt", "Gesamt"};
+    // The words of the built-in functions; kept beside the name rule, which keeps them out of names.
+    static constexpr Text ResFunktionSumme = FormelWoerter::WiPlanSumme;
+    static constexpr Text ResFunktionGesamt = FormelWoerter::WiPlanGesamt;
     static constexpr Text ResFehlerKonstante{"WiPlanBerechnen.ResFehlerKonstante", " (Constant @^1@ not found)"};
     static constexpr Text ResFehlerVariable{"WiPlanBerechnen.ResFehlerVariable", " (Variable @^1@ not found)"};
     static constexpr Text ResFehlerText{"WiPlanBerechnen.ResFehlerText", " (Text @^1@ not found)"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobaleDaten.h"
+#include "core/MandantSperre.h"
 #include "core/Resourcen.h"
 #include "platform/Utf8.h"
 #include "platform/db/Database.h"
@@ -13,7 +14,6 @@ namespace DialogHilfsroutinen {
 namespace {
 
 using platform::db::Connection;
-using platform::db::Kind;
 
 std::string HighestVoucherPlusOne(Connection& db, const std::string& mandant, std::int64_t year) {
     // The journal rows of accounting months 1 to 12 of the year; only the voucher column is needed.
@@ -43,16 +43,7 @@ std::int64_t MaxPlusOne(Connection& db, const std::string& sql, const platform::
 } // namespace
 
 bool LockNumberDrawing(Connection& db, const std::string& mandant) {
-    // A statement that writes nothing opens the transaction the way every write does. On SQLite it also
-    // takes the database's write lock, which serialises the drawing workstations by itself.
-    if (!db.Execute("UPDATE OP SET AusgleichsNr = AusgleichsNr WHERE 1 = 0"))
-        return false;
-    if (db.kind() != Kind::PostgreSQL)
-        return true;
-    // On a server, inserts of other workstations must not wait for this one, so the lock is an advisory
-    // one of the client's numbers alone, released by the server at commit or rollback.
-    auto rs = db.Select("SELECT pg_advisory_xact_lock(hashtext(?))", {"LinVexa numbers " + mandant});
-    return rs != nullptr;
+    return MandantSperre::Sperre(db, mandant);
 }
 
 std::string GetNaechstBelegNummer(Connection& db, const std::string& mandant, std::int64_t year) {
