@@ -66,16 +66,18 @@ Befund PruefeForm(std::string_view name) {
 }
 
 Ergebnis Pruefe(const std::string& name) {
+    return Pruefe(DBInterface::detail::Db(), GlobaleDaten::Mandant, name);
+}
+
+Ergebnis Pruefe(platform::db::Connection& db, const std::string& mandant, const std::string& name) {
     Ergebnis e;
     e.befund = PruefeForm(name);
     if (!e.ok())
         return e;
-    auto& db = DBInterface::detail::Db();
     // Names are few per client; reading them all lets the comparison fold letter case the same way on
     // both backends, also beyond ASCII, where SQL's UPPER differs between them.
     for (Art art : Arten()) {
-        auto rs =
-            db.Select(std::string("SELECT Name FROM ") + Tabelle(art) + " WHERE Mandant = ?", {GlobaleDaten::Mandant});
+        auto rs = db.Select(std::string("SELECT Name FROM ") + Tabelle(art) + " WHERE Mandant = ?", {mandant});
         if (!rs) {
             e.befund = Befund::Fehler;
             e.meldung = db.ErrorMessage();
@@ -92,14 +94,17 @@ Ergebnis Pruefe(const std::string& name) {
 }
 
 Ergebnis PruefeGesperrt(const std::string& name) {
-    auto& db = DBInterface::detail::Db();
-    if (!MandantSperre::Sperre(db, GlobaleDaten::Mandant)) {
+    return PruefeGesperrt(DBInterface::detail::Db(), GlobaleDaten::Mandant, name);
+}
+
+Ergebnis PruefeGesperrt(platform::db::Connection& db, const std::string& mandant, const std::string& name) {
+    if (!MandantSperre::Sperre(db, mandant)) {
         Ergebnis e;
         e.befund = Befund::Fehler;
         e.meldung = db.ErrorMessage();
         return e;
     }
-    return Pruefe(name);
+    return Pruefe(db, mandant, name);
 }
 
 } // namespace NamensRegel

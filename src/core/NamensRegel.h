@@ -19,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::db {
+class Connection;
+}
+
 namespace NamensRegel {
 
 // The kinds of variables, in the order in which a name is looked up.
@@ -53,9 +57,12 @@ Befund PruefeForm(std::string_view name);
 
 // The whole rule for the current client on the program's connection: the form, then the six kinds.
 Ergebnis Pruefe(const std::string& name);
+// The same for a client on a connection.
+Ergebnis Pruefe(platform::db::Connection& db, const std::string& mandant, const std::string& name);
 
 // The check a save runs inside its transaction: takes the client's lock (opening the transaction when
 // none is open), then the whole rule. A lock that cannot be had is a failure.
 Ergebnis PruefeGesperrt(const std::string& name);
+Ergebnis PruefeGesperrt(platform::db::Connection& db, const std::string& mandant, const std::string& name);
 
 } // namespace NamensRegel

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "core/FormelWoerter.h"
 #include "core/GlobaleDaten.h"
 #include "core/NamensRegel.h"
@@ -114,6 +118,27 @@ TEST_P(NamensRegelTest, ACheckInsideTheSaveTakesTheLockAndAFailedLookupCountsAsT
     EXPECT_FALSE(e.ok());
     db().Rollback();
     EXPECT_EQ(NamensRegel::Pruefe("WOHNFL").befund, Befund::Vergeben) << "a kind asked before the failing one";
+}
+
+TEST_P(NamensRegelTest, TwoWorkstationsNeverGiveOneName) {
+    std::unique_ptr<platform::db::Connection> zweite = tdb().OpenAnother();
+    ASSERT_TRUE(zweite);
+    // The first workstation checks the name under the lock and writes its row, not yet committed.
+    ASSERT_TRUE(NamensRegel::PruefeGesperrt("NEU001").ok());
+    ASSERT_TRUE(db().Execute("INSERT INTO Kosten (ID, Mandant, Name) VALUES (?, ?, ?)",
+                             {"90", GlobaleDaten::Mandant, "NEU001"}));
+    std::promise<void> gestartet;
+    auto andere = std::async(std::launch::async, [&] {
+        gestartet.set_value();
+        const auto e = NamensRegel::PruefeGesperrt(*zweite, testsupport::kClientA, "neu001");
+        zweite->Rollback();
+        return e.befund;
+    });
+    gestartet.get_future().wait();
+    EXPECT_EQ(andere.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "the second workstation waits for the first one's commit";
+    ASSERT_TRUE(db().Commit());
+    EXPECT_EQ(andere.get(), Befund::Vergeben);
 }
 
 } // namespace
