@@ -248,12 +248,15 @@ std::unique_ptr<platform::db::RecordSet> DBSelKostenWerteObjektID(const std::str
 std::unique_ptr<platform::db::RecordSet> DBSelZahlungBetraegeObjektID(const std::string& objektID);
 std::unique_ptr<platform::db::RecordSet> DBSelZaehlerStaendeObjektID(const std::string& objektID);
 
-// Statements (Abrechnungen) and their positions (AbrechPositionen).
+// Statements (Abrechnungen) and their positions (AbrechPositionen). The rows of one statement or plan, and
+// the statements of a year, come in the order they were written (identifiers by length, then text).
 std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenAbrechID(const std::string& abrechnungsID);
 void DBDelAbrechnungenAbrechID(const std::string& abrechnungsID);
 std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenJahr(std::int64_t jahr);
 std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer);
 bool DBAvailAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer);
+// Whether the number is used in the year; nothing when the query failed.
+std::optional<bool> DBExistsAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer);
 std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenOPID(const std::string& opID);
 std::unique_ptr<platform::db::RecordSet> DBSelAbrechnungenObjektNummer(std::int64_t objektNummer);
 bool DBAvailAbrechnungenObjektNummer(std::int64_t objektNummer);

@@ -10,6 +10,7 @@
 namespace DBInterface {
 
 using detail::DeleteScoped;
+using detail::ExistsScoped;
 using detail::SelectScoped;
 using platform::db::RecordSet;
 using stammdaten::DeleteScopedUnchecked;
@@ -51,10 +52,14 @@ std::string ListColumns(const std::vector<bool>& spalten) {
 // rows to their months themselves.
 constexpr std::string_view kZeitraumFilter = "VonJahr <= ? AND BisJahr >= ?";
 
+// Identifiers are decimal texts of one growing counter: by length, then text, is the order in which the
+// rows were written, also past a power of ten, on both kinds of database.
+constexpr std::string_view kStoredOrder = "LENGTH(ID), ID";
+
 } // namespace
 
 std::unique_ptr<RecordSet> DBSelAbrechnungenAbrechID(const std::string& abrechnungsID) {
-    return SelectScoped("Abrechnungen", "AbrechnungsID = ?", {abrechnungsID}, "ID");
+    return SelectScoped("Abrechnungen", "AbrechnungsID = ?", {abrechnungsID}, kStoredOrder);
 }
 
 void DBDelAbrechnungenAbrechID(const std::string& abrechnungsID) {
@@ -63,7 +68,7 @@ void DBDelAbrechnungenAbrechID(const std::string& abrechnungsID) {
 
 // In creation order (identifiers grow), not in number order.
 std::unique_ptr<RecordSet> DBSelAbrechnungenJahr(std::int64_t jahr) {
-    return SelectScoped("Abrechnungen", "AbrechnungsJahr = ?", {jahr}, "ID");
+    return SelectScoped("Abrechnungen", "AbrechnungsJahr = ?", {jahr}, kStoredOrder);
 }
 
 std::unique_ptr<RecordSet> DBSelAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer) {
@@ -72,6 +77,10 @@ std::unique_ptr<RecordSet> DBSelAbrechnungenJahrNummer(std::int64_t jahr, std::i
 
 bool DBAvailAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer) {
     return DBAvailAbstract(DBSelAbrechnungenJahrNummer(jahr, nummer));
+}
+
+std::optional<bool> DBExistsAbrechnungenJahrNummer(std::int64_t jahr, std::int64_t nummer) {
+    return ExistsScoped("Abrechnungen", "AbrechnungsJahr = ? AND Nummer = ?", {jahr, nummer});
 }
 
 std::unique_ptr<RecordSet> DBSelAbrechnungenOPID(const std::string& opID) {
@@ -113,7 +122,7 @@ std::unique_ptr<RecordSet> DBSelAbrechnungenZeitraum(const std::vector<bool>& sp
 }
 
 std::unique_ptr<RecordSet> DBSelAbrechPosAbrechnungsID(const std::string& abrechnungsID) {
-    return SelectScoped("AbrechPositionen", "AbrechnungsID = ?", {abrechnungsID}, "ID");
+    return SelectScoped("AbrechPositionen", "AbrechnungsID = ?", {abrechnungsID}, kStoredOrder);
 }
 
 void DBDelAbrechPosAbrechnungsID(const std::string& abrechnungsID) {
@@ -138,7 +147,7 @@ bool DBAvailAbrechPosSteuerSchluessel(const std::string& schluessel) {
 }
 
 std::unique_ptr<RecordSet> DBSelWirtschaftsplanWiPlanID(const std::string& wiPlanID) {
-    return SelectScoped("Wirtschaftsplan", "WiPlanID = ?", {wiPlanID}, "ID");
+    return SelectScoped("Wirtschaftsplan", "WiPlanID = ?", {wiPlanID}, kStoredOrder);
 }
 
 void DBDelWirtschaftsplanWiPlanID(const std::string& wiPlanID) {
@@ -151,7 +160,7 @@ std::unique_ptr<RecordSet> DBSelWirtschaftsplanZeitraum(std::int64_t vonJahr, st
 }
 
 std::unique_ptr<RecordSet> DBSelWiPlanPositionenWiPlanID(const std::string& wiPlanID) {
-    return SelectScoped("WiPlanPositionen", "WiPlanID = ?", {wiPlanID}, "ID");
+    return SelectScoped("WiPlanPositionen", "WiPlanID = ?", {wiPlanID}, kStoredOrder);
 }
 
 void DBDelWiPlanPositionenWiPlanID(const std::string& wiPlanID) {

@@ -171,6 +171,9 @@ std::int64_t Einheit2Objekt(std::int64_t einheit);
 std::string GetPersText(const platform::db::RecordSet& rs);
 // The number after that of the statement created last in the accounting year; 1000 for the first.
 std::int64_t GetNaechstAbrechNr();
+// The same in the given year: a statement's number counts in the calendar year of its created date,
+// which is the year it is stored and checked under.
+std::int64_t GetNaechstAbrechNr(std::int64_t jahr);
 // Whether the previous year's column is printed: ledger balances exist before the accounting year.
 bool GetVorjahrAusgeben();
 

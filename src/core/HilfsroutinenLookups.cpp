@@ -147,8 +147,12 @@ std::string GetPersText(const platform::db::RecordSet& rs) {
 }
 
 std::int64_t GetNaechstAbrechNr() {
+    return GetNaechstAbrechNr(GlobaleDaten::BuchungsJahr);
+}
+
+std::int64_t GetNaechstAbrechNr(std::int64_t jahr) {
     Debug::SchreibeDebug("GetNaechstAbrechNr");
-    auto rs = DBInterface::DBSelAbrechnungenJahr(GlobaleDaten::BuchungsJahr);
+    auto rs = DBInterface::DBSelAbrechnungenJahr(jahr);
     if (!rs || rs->AtEnd())
         return 1000;
     // Identifiers grow with creation: the statement numbered is the one created last.

@@ -38,3 +38,25 @@ void PositionsPuffer::Uebertrage(PositionsListe& liste) const {
         }
     }
 }
+
+const PositionsPuffer::Zelle* PositionsPuffer::Finde(int zeile, int spalte) const {
+    if (zeile < 0 || spalte < 0 || static_cast<std::size_t>(zeile) >= zeilen_.size())
+        return nullptr;
+    const auto& z = zeilen_[static_cast<std::size_t>(zeile)];
+    return static_cast<std::size_t>(spalte) < z.size() ? &z[static_cast<std::size_t>(spalte)] : nullptr;
+}
+
+std::string PositionsPuffer::Text(int zeile, int spalte) const {
+    const Zelle* z = Finde(zeile, spalte);
+    return z && z->Text ? *z->Text : std::string();
+}
+
+bool PositionsPuffer::Haken(int zeile, int spalte) const {
+    const Zelle* z = Finde(zeile, spalte);
+    return z && z->Haken && *z->Haken;
+}
+
+PositionsListe::Ausrichtung PositionsPuffer::Ausrichten(int zeile, int spalte) const {
+    const Zelle* z = Finde(zeile, spalte);
+    return z && z->Ausrichten ? *z->Ausrichten : PositionsListe::Ausrichtung::Standard;
+}

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DBInterface.h"
+#include "core/GlobaleDaten.h"
 #include "support/SchemaDatabase.h"
 #include "support/StammdatenFixture.h"
 
@@ -90,7 +91,7 @@ protected:
         return {
             {"statement by statement identifier", [&] { return DBSelAbrechnungenAbrechID(Id("A1")); }, {"10"}},
             {"statement identifier with a quote", [&] { return DBSelAbrechnungenAbrechID(Id("A'3")); }, {"3"}},
-            {"statements of a year in ID order", [] { return DBSelAbrechnungenJahr(2023); }, {"10", "9"}},
+            {"statements of a year in written order", [] { return DBSelAbrechnungenJahr(2023); }, {"9", "10"}},
             {"number in its year", [] { return DBSelAbrechnungenJahrNummer(2023, 9); }, {"9"}},
             {"number of another year", [] { return DBSelAbrechnungenJahrNummer(2024, 9); }, {}},
             {"year and number swapped", [] { return DBSelAbrechnungenJahrNummer(9, 2023); }, {}},
@@ -104,7 +105,9 @@ protected:
             {"range around several", [] { return DBSelAbrechnungenZeitraum(2021, 2024); }, {"4", "3", "9", "10"}},
             {"range ending before the period", [] { return DBSelAbrechnungenZeitraum(2019, 2020); }, {}},
             {"range starting after the period", [] { return DBSelAbrechnungenZeitraum(2026, 2030); }, {}},
-            {"positions of a statement", [&] { return DBSelAbrechPosAbrechnungsID(Id("A1")); }, {"10", "9"}},
+            {"positions of a statement, past a power of ten",
+             [&] { return DBSelAbrechPosAbrechnungsID(Id("A1")); },
+             {"9", "10"}},
             {"positions with an account", [] { return DBSelAbrechPosKonto(4000); }, {"10", "3"}, false},
             {"positions with a tax key", [] { return DBSelAbrechPosSteuerSchluessel("U'19"); }, {"10"}, false},
             {"tax key in other case", [] { return DBSelAbrechPosSteuerSchluessel("u'19"); }, {}, false},
@@ -114,7 +117,9 @@ protected:
              {"3", "5", "9", "10"}},
             {"plans of two years", [] { return DBSelWirtschaftsplanZeitraum(2023, 2024); }, {"4", "3", "5", "9", "10"}},
             {"years upside down", [] { return DBSelWirtschaftsplanZeitraum(2024, 2023); }, {}},
-            {"positions of a plan", [&] { return DBSelWiPlanPositionenWiPlanID(Id("W1")); }, {"10", "9"}},
+            {"positions of a plan, past a power of ten",
+             [&] { return DBSelWiPlanPositionenWiPlanID(Id("W1")); },
+             {"9", "10"}},
         };
     }
 
@@ -170,6 +175,20 @@ TEST_P(AbrechnungenQueryTest, ExistsTests) {
 
 TEST_P(AbrechnungenQueryTest, DeletionsTakeOnlyTheNamedRowsOfTheCurrentClient) {
     RunDeleteCases(Deletes());
+}
+
+TEST_P(AbrechnungenQueryTest, NumberLookupTellsAFailureApart) {
+    UseClient(testsupport::kClientA);
+    EXPECT_EQ(DBExistsAbrechnungenJahrNummer(2023, 10), std::optional<bool>(true));
+    EXPECT_EQ(DBExistsAbrechnungenJahrNummer(2024, 10), std::optional<bool>(false));
+    UseClient(testsupport::kClientEmpty);
+    EXPECT_EQ(DBExistsAbrechnungenJahrNummer(2023, 10), std::optional<bool>(false));
+    // A database without the table: the query fails, which must not read as "free".
+    auto bare = testsupport::TestDatabase::Create(GetParam());
+    ASSERT_TRUE(bare);
+    GlobaleDaten::Datenbank = &bare->db();
+    EXPECT_EQ(DBExistsAbrechnungenJahrNummer(2023, 10), std::nullopt);
+    GlobaleDaten::Datenbank = &db();
 }
 
 TEST_P(AbrechnungenQueryTest, ErrorPaths) {

@@ -132,6 +132,11 @@ TEST_P(MasterDataLookups, NextStatementNumber) {
     Add("Abrechnungen", {{"ID", "102"}, {"Nummer", 1001}, {"AbrechnungsJahr", 2024}});
     Add("Abrechnungen", {{"ID", "103"}, {"Nummer", 2000}, {"AbrechnungsJahr", 2023}});
     EXPECT_EQ(Hilfsroutinen::GetNaechstAbrechNr(), 1002);
+    EXPECT_EQ(Hilfsroutinen::GetNaechstAbrechNr(2023), 2001);
+    EXPECT_EQ(Hilfsroutinen::GetNaechstAbrechNr(2022), 1000);
+    // The counter gains a digit: the statement written last is still the last one.
+    Add("Abrechnungen", {{"ID", "1000"}, {"Nummer", 1010}, {"AbrechnungsJahr", 2024}});
+    EXPECT_EQ(Hilfsroutinen::GetNaechstAbrechNr(), 1011);
 }
 
 TEST_P(MasterDataLookups, PreviousYearColumn) {

@@ -163,5 +163,4 @@ TEST_P(VoreinstellungenSpeicherLokal, IdenticalDuplicateRowsShrinkToOne) {
 INSTANTIATE_TEST_SUITE_P(Local, VoreinstellungenSpeicherLokal, ::testing::Values(testsupport::Backend::SQLite),
                          testsupport::BackendNamer());
 
-
 } // namespace
