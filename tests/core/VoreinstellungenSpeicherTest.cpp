@@ -163,4 +163,5 @@ TEST_P(VoreinstellungenSpeicherLokal, IdenticalDuplicateRowsShrinkToOne) {
 INSTANTIATE_TEST_SUITE_P(Local, VoreinstellungenSpeicherLokal, ::testing::Values(testsupport::Backend::SQLite),
                          testsupport::BackendNamer());
 
+
 } // namespace
