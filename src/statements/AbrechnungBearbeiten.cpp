@@ -749,6 +749,8 @@ void AbrechnungBearbeiten::DialogLoeschen() {
     f.Nummer = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(jahr));
     f.PersKto.clear();
     f.Bemerkung.clear();
+    // An empty account is no occupant: the list stays empty until one is entered.
+    f.PersKtoOK = false;
     // The next statement is another occupant's: no address of the one just saved goes with it.
     for (std::string* label :
          {&f.PersKtoAus, &f.AnredeAus, &f.NameAus, &f.ZusatzAus, &f.StrasseAus, &f.PLZAus, &f.OrtAus, &f.LandAus})
