@@ -259,7 +259,7 @@ void AbrechnungBearbeiten::ErstelleListeEinmal() {
         // A posting that stands is never recomputed: its rows are the ones booked.
         const bool gebucht = f.Gebucht && !f.Storniert;
         const bool berechnen =
-            !gebucht && f.AbrechStatusIndex <= 1 &&
+            !gebucht && f.StatusIndex() <= 1 &&
             ZeitUtils::Rel2AbsBuchungsjahr(StringUtils::Val(f.BisJahr), StringUtils::Val(f.BisMonat)) ==
                 GlobaleDaten::BuchungsJahr;
         if (berechnen) {
@@ -442,9 +442,7 @@ std::optional<AbrechnungKopf> AbrechnungBearbeiten::KopfAusFormular(std::string&
     k.AbrechnungsID = f.AbrechnungsID;
     k.Nummer = StringUtils::Val(f.Nummer);
     // A status the menu could not show stays as stored while the entry it was shown on is kept.
-    const int n = static_cast<int>(f.AbrechStatusMenue.size());
-    const bool verborgen = f.AbrechStatusDB >= n && f.AbrechStatusDB <= 8 && f.AbrechStatusIndex == n - 1;
-    k.AbrechStatus = verborgen ? f.AbrechStatusDB + 1 : f.AbrechStatusIndex + 1;
+    k.AbrechStatus = f.StatusIndex() + 1;
     k.Bemerkung = f.Bemerkung;
     k.BerechnungAktuell = f.AbrechPosGeaendert;
     k.BisJahr = StringUtils::Val(f.BisJahr);

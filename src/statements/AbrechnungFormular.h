@@ -118,6 +118,14 @@ public:
     FormularHost& Host() const { return *host_; }
     void SetzeHost(FormularHost& host) { host_ = &host; }
 
+    // The status the statement has: the chosen entry, or the stored status while the menu cannot show it
+    // (a booked statement outside bookkeeping mode, shown on the menu's last entry).
+    bool StatusVerborgen() const {
+        const auto n = static_cast<std::int64_t>(AbrechStatusMenue.size());
+        return AbrechStatusDB >= n && AbrechStatusDB <= 8 && AbrechStatusIndex == n - 1;
+    }
+    std::int64_t StatusIndex() const { return StatusVerborgen() ? AbrechStatusDB : AbrechStatusIndex; }
+
     // The status menu on a reminder level (entries 4 to 6): the date field then shows that reminder's date.
     int MahnStufe() const { return AbrechStatusIndex >= 4 && AbrechStatusIndex <= 6 ? AbrechStatusIndex - 3 : 0; }
     std::string& MahnDatum(int stufe);
