@@ -207,12 +207,14 @@ TEST_P(StatementSave, AStatementDeletedMeanwhileIsNotWrittenAndTheFormStays) {
     ASSERT_TRUE(a.SetzeAendern("S1"));
     ASSERT_TRUE(db().Execute("DELETE FROM Abrechnungen WHERE Mandant = ? AND AbrechnungsID = ?",
                              {testsupport::kClientA, "S1"}));
+    ASSERT_TRUE(db().Commit()); // another workstation's deletion
     EXPECT_FALSE(a.Speichern(true));
     ASSERT_EQ(host.meldungen.size(), 1u);
     EXPECT_EQ(host.meldungen[0], std::string(AbrechnungBearbeiten::ResNichtMehrDa()));
     EXPECT_EQ(host.geschlossen, 0);
     EXPECT_EQ(Anzahl("AbrechPositionen", "AbrechnungsID", "S1"), 0); // no orphan positions
     EXPECT_TRUE(a.Form.AbrechPosGeaendert);                          // a later save still writes them
+    EXPECT_FALSE(a.SetzeAendern("S1"));
 }
 
 TEST_P(StatementSave, TheNumberIsCheckedAgainInTheYearItIsStoredUnder) {
