@@ -339,6 +339,19 @@ bool AktualisiereDB13(Connection& db, Kind kind) {
     return !s.fehler;
 }
 
+// --- Step 14, our own ---
+
+bool AktualisiereDB14(Connection& db, Kind kind) {
+    // The booking window proposes the next voucher number whenever it opens; without this index the
+    // proposal read every booking of the year.
+    Schritt s{db, kind};
+    for (const auto& t : DBSchema::TablesAt(DBSchema::kSchemaVersion))
+        for (const auto& i : t.indices)
+            if (i.since == 15)
+                s.IndexAnlegen(t.name, i.name, true);
+    return !s.fehler;
+}
+
 // --- Driver ---
 
 bool AktualisiereDB(Connection& db, Kind kind) {
@@ -360,6 +373,7 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         [&] { return AktualisiereDB11(db, kind); },
         [&] { return AktualisiereDB12(db, kind); },
         [&] { return AktualisiereDB13(db, kind); },
+        [&] { return AktualisiereDB14(db, kind); },
     };
     const std::int64_t stored = Hilfsroutinen::GetDBSchema(db);
     bool ok = true;

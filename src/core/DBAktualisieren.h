@@ -65,6 +65,8 @@ bool AktualisiereDB11(Connection& db, Kind kind);
 bool AktualisiereDB12(Connection& db, Kind kind);
 // Step 13: the journal identifiers indexed by number, for the seed of the identifier counter.
 bool AktualisiereDB13(Connection& db, Kind kind);
+// Step 14: the index of the next voucher number.
+bool AktualisiereDB14(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

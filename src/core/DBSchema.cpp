@@ -828,6 +828,13 @@ std::vector<TableDef> BuildTables() {
     // Step 13: the identifiers by number, for the seed of the identifier counter at every start, which
     // would otherwise read every journal row.
     add("Buchungen", {"BuchungenIDZahl", {kIDZahlSQLite}, 14, 0, {kIDZahlPostgres}});
+    // Step 14: the highest leading voucher number of a year, read from the index's end for the proposal
+    // of the next one; the month after it lets the index alone tell whether a row lies in months 1 to 12.
+    add("Buchungen", {"BuchungenMJBzM",
+                      {"Mandant", "BuchungsJahr", kBelegZahlSQLite, "BuchungsMonat"},
+                      15,
+                      0,
+                      {"Mandant", "BuchungsJahr", kBelegZahlPostgres, "BuchungsMonat"}});
 
     // The assignment-rule tables of older releases, one per bank source, which step 04 drops. Only
     // their existence matters to the upgrade; their rows are not carried over.
@@ -970,6 +977,10 @@ std::string CreateIndexSQL(const TableDef& table, const IndexDef& index, Kind ki
 
 const char* IDZahl(Kind kind) {
     return kind == Kind::PostgreSQL ? kIDZahlPostgres : kIDZahlSQLite;
+}
+
+const char* BelegNummerZahl(Kind kind) {
+    return kind == Kind::PostgreSQL ? kBelegZahlPostgres : kBelegZahlSQLite;
 }
 
 std::string SetDBTyp(Kind kind, const std::string& sql) {

@@ -19,8 +19,9 @@ namespace DBSchema {
 // covering indices of the balance sums and so raises the number to 11; step 11 widens the amounts of
 // the open items on PostgreSQL (12); step 12 adds the indices through which the usage checks of
 // accounts and tax keys ask statement positions and allocation keys (13); step 13 indexes the journal
-// identifiers by number (14).
-constexpr int kSchemaVersion = 14;
+// identifiers by number (14); step 14 indexes the leading numbers of the voucher numbers, from which the
+// next voucher number is proposed (15).
+constexpr int kSchemaVersion = 15;
 
 // The number a journal identifier stands for: its leading digits read as a number, as each database
 // spells it. The seed of the identifier counter asks for the greatest of them, and the index
@@ -30,6 +31,17 @@ constexpr int kSchemaVersion = 14;
 inline constexpr const char* kIDZahlSQLite = "CAST(ID AS INTEGER)";
 inline constexpr const char* kIDZahlPostgres = "(CAST(SUBSTRING(ID FROM '^[0-9]+') AS numeric))";
 const char* IDZahl(platform::db::Kind kind);
+
+// The leading whole number of a voucher number: the digits at its start after blanks and tabs, with their
+// sign, 0 for a voucher that begins with none ("12.5" gives 12, "R-9" and an empty voucher 0). The index
+// BuchungenMJBzM holds it after client and year, so that the highest one of a year is read from the
+// index's end; a query must spell it exactly so. SQLite's cast of a text takes just such a leading number;
+// PostgreSQL casts whole texts only, so the number is cut out first, and read as numeric, because a
+// voucher may hold more digits than 64 bits take and a cast that failed would refuse the booking.
+inline constexpr const char* kBelegZahlSQLite = "CAST(BelegNummer AS INTEGER)";
+inline constexpr const char* kBelegZahlPostgres =
+    "(CAST(COALESCE(SUBSTRING(BelegNummer FROM '^[ \t]*([+-]?[0-9]+)'), '0') AS numeric))";
+const char* BelegNummerZahl(platform::db::Kind kind);
 
 // Declared column types as the creation statements name them.
 enum class ColumnType { VarChar, Integer, SmallInt, Int64, Double, Boolean, Date, Blob };

@@ -32,10 +32,6 @@ std::string Klein(std::string s) {
     return s;
 }
 
-void Yield() {
-    Environment::Current().yield();
-}
-
 std::vector<std::string> Felder(const std::string& liste) {
     std::vector<std::string> felder;
     std::size_t start = 0;
@@ -80,7 +76,6 @@ Menu NummernEintraege(const NummernMenue& m, std::string filter) {
                                                    : ContainsIgnoreCase(beschreibung, filter));
         if (passt && (!m.bedingung || m.bedingung(*rs)))
             menu.Add(schluessel + " " + beschreibung);
-        Yield();
     }
     return menu;
 }
@@ -98,7 +93,6 @@ Menu NamenEintraege(const std::function<bool(const std::string&)>& vorhanden,
         const std::string text = rs->StringValue("Name") + " " + rs->StringValue("Textfeld");
         if (alle || ContainsIgnoreCase(text, filter))
             menu.Add(text);
-        Yield();
     }
     return menu;
 }
@@ -116,7 +110,6 @@ bool IstBesetzt(const std::string& einheitID, const Date& datum) {
         const bool offen = !bis || bis->year <= 1715 || zeit(*bis) > datum.TotalSeconds();
         if (begonnen && offen)
             besetzt = true;
-        Yield();
     }
     return besetzt;
 }
@@ -468,7 +461,6 @@ Menu ErstelleBevelSteuerSchluesselEintraege(const std::string& filter0) {
         if (filter.empty() || ContainsIgnoreCase(text, filter) ||
             EqualsIgnoreCase(platform::Utf8::Left(schluessel, laenge), filter))
             menu.Add(schluessel + " " + text);
-        Yield();
     }
     return menu;
 }
@@ -494,7 +486,6 @@ Menu ErstelleKonstantenEintraege(const std::string& liste) {
     Menu menu;
     for (const auto& feld : Felder(liste)) {
         menu.Add(feld);
-        Yield();
     }
     return menu;
 }
@@ -511,7 +502,6 @@ Menu ErstelleBevelDynTexteEintraege() {
     for (std::size_t i = 1; i <= 30; ++i) {
         if (!GlobaleDaten::DynBuchText[i].empty())
             menu.Add(GlobaleDaten::DynBuchText[i]);
-        Yield();
     }
     return menu;
 }
@@ -525,7 +515,6 @@ Menu ErstelleBevelFestTexteEintraege(const std::string& name, bool leerErst) {
         const std::string inhalt = rs->StringValue("Inhalt");
         if (!inhalt.empty())
             menu.Add(inhalt);
-        Yield();
     }
     menu.Add(ResMenueAendern());
     return menu;
@@ -541,7 +530,6 @@ Menu ErstelleBevelBelegEintraege() {
             menu.Add(beleg);
             letzter = beleg;
         }
-        Yield();
     }
     return menu;
 }
@@ -558,7 +546,6 @@ Menu ErstelleBevelAbschnitteEintraege() {
             menu.Add(abschnitt);
             letzter = abschnitt;
         }
-        Yield();
     }
     // The letter after the last section, for a new one; a list without sections starts at "A".
     if (letzter.empty()) {

@@ -2,7 +2,9 @@
 // The menus from which users pick accounts, master data, periods, variables, templates and coded
 // values. Each builder is a plain function that answers the menu's entries (texts, separators, disabled
 // headings, the row to select), so what a menu offers can be checked without a display; the forms that
-// take a control empty it and fill it with those entries.
+// take a control empty it and fill it with those entries. The builders never yield to the event loop: the
+// windows build menus in the middle of their checks and refreshes, where a click let through could act on
+// a half-checked form.
 
 #include <cstdint>
 #include <memory>

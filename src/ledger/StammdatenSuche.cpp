@@ -1,6 +1,7 @@
 #include "ledger/StammdatenSuche.h"
 
 #include "core/DBInterfaceStammdaten.h"
+#include "core/Hilfsroutinen.h"
 #include "core/StringUtils.h"
 
 namespace StammdatenSuche {
@@ -21,6 +22,9 @@ std::optional<std::string> ErsterText(std::unique_ptr<platform::db::RecordSet> r
         return std::nullopt;
     return rs->StringValue("Textfeld");
 }
+
+// The customer kind of a debtor: the kind the booking window's personal-account menus list.
+constexpr std::int64_t kDebitor = 2;
 
 } // namespace
 
@@ -44,6 +48,59 @@ std::optional<std::string> KontoText(const std::string& feld) {
     if (!IstKontoNummer(feld))
         return std::nullopt;
     return ErsterText(DBInterface::DBSelKontenKonto(std::stoll(feld)));
+}
+
+std::optional<std::string> DebitorText(const std::string& feld) {
+    if (feld.size() != 5 || !NurZiffern(feld))
+        return std::nullopt;
+    auto rs = DBInterface::DBSelPersKtoKonto(std::stoll(feld));
+    for (; rs && !rs->AtEnd(); rs->MoveNext())
+        if (rs->Int64Value("KundenArt") == kDebitor)
+            return Hilfsroutinen::GetPersText(*rs);
+    return std::nullopt;
+}
+
+std::optional<std::string> ObjektText(const std::string& feld) {
+    if (feld.size() != 3 || !NurZiffern(feld))
+        return std::nullopt;
+    return ErsterText(DBInterface::DBSelObjekteNummer(std::stoll(feld)));
+}
+
+std::optional<std::string> EinheitText(const std::string& feld, std::optional<std::int64_t> objektNummer) {
+    if (feld.size() != 4 || !NurZiffern(feld))
+        return std::nullopt;
+    const std::int64_t nummer = std::stoll(feld);
+    return ErsterText(objektNummer ? DBInterface::DBSelEinheitenNummerObjekt(nummer, *objektNummer)
+                                   : DBInterface::DBSelEinheitenNummer(nummer));
+}
+
+namespace {
+
+std::unique_ptr<platform::db::RecordSet> LeistungZeilen(LeistungsArt art, const std::string& name) {
+    switch (art) {
+    case LeistungsArt::Kosten:
+        return DBInterface::DBSelKostenName(name);
+    case LeistungsArt::Zaehler:
+        return DBInterface::DBSelZaehlerName(name);
+    case LeistungsArt::Zahlungen:
+        return DBInterface::DBSelZahlungenName(name);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> LeistungText(LeistungsArt art, const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    return ErsterText(LeistungZeilen(art, name));
+}
+
+std::optional<std::int64_t> LeistungAnzahl(LeistungsArt art, const std::string& name) {
+    auto rs = LeistungZeilen(art, name);
+    if (!rs)
+        return std::nullopt;
+    return rs->RecordCount();
 }
 
 bool IstKontoNummer(const std::string& text) {

@@ -186,33 +186,36 @@ void FestTextPrepare(const std::string& listName, std::vector<std::string>& kuer
         const std::string k = rs->StringValue("Kuerzel");
         if (!k.empty())
             kuerzel.push_back(k);
-        gui::Application::DoEvents();
     }
     rs->Close();
 }
 
+std::optional<std::string> FestTextZuKuerzel(const std::string& listName, const std::string& text,
+                                             const std::vector<std::string>& kuerzel) {
+    for (const std::string& k : kuerzel) {
+        if (!Utf8::EqualsIgnoreCase(text, k))
+            continue;
+        auto rs = DBInterface::DBSelFestTexteKuerzel(listName, k);
+        if (!rs || rs->AtEnd())
+            continue;
+        std::string inhalt = rs->StringValue("Inhalt");
+        rs->Close();
+        if (!inhalt.empty())
+            return inhalt;
+    }
+    return std::nullopt;
+}
+
 void FestTextErsetzen(const std::string& listName, gui::TextField& field, const std::vector<std::string>& kuerzel) {
-    // Setting the text fires the field's change handler, which calls here again; the outer scan goes on
-    // over the remaining shortcuts by itself, and two blocks that expand into each other cannot recurse
-    // without end.
+    // Setting the text fires the field's change handler, which calls here again; two blocks that expand
+    // into each other must not recurse without end.
     static bool busy = false;
     if (busy)
         return;
     busy = true;
-    for (const std::string& k : kuerzel) {
-        if (Utf8::EqualsIgnoreCase(field.Text(), k)) {
-            if (auto rs = DBInterface::DBSelFestTexteKuerzel(listName, k)) {
-                if (!rs->AtEnd()) {
-                    const std::string inhalt = rs->StringValue("Inhalt");
-                    if (!inhalt.empty()) {
-                        field.SetText(inhalt);
-                        field.Select(static_cast<int>(Utf8::Length(inhalt)), 0);
-                    }
-                }
-                rs->Close();
-            }
-        }
-        gui::Application::DoEvents();
+    if (const auto inhalt = FestTextZuKuerzel(listName, field.Text(), kuerzel)) {
+        field.SetText(*inhalt);
+        field.Select(static_cast<int>(Utf8::Length(*inhalt)), 0);
     }
     busy = false;
 }

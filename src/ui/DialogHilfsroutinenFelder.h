@@ -5,6 +5,7 @@
 // rules are in FieldRules; these apply them. Part of the module DialogHilfsroutinen.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ void TextEinsetzen(platform::gui::TextArea& area, const std::string& text);
 
 // The shortcuts of a fixed-text list, in the list's order.
 void FestTextPrepare(const std::string& listName, std::vector<std::string>& kuerzel);
+// The block of the first shortcut the whole text equals (letter case ignored) whose block is not empty;
+// nothing when there is none or the list cannot be read.
+std::optional<std::string> FestTextZuKuerzel(const std::string& listName, const std::string& text,
+                                             const std::vector<std::string>& kuerzel);
 // Replaces the field's whole text by the block of the shortcut it equals (letter case ignored).
 void FestTextErsetzen(const std::string& listName, platform::gui::TextField& field,
                       const std::vector<std::string>& kuerzel);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/DBSchema.h"
 #include "core/GlobaleDaten.h"
 #include "core/MandantSperre.h"
 #include "core/Resourcen.h"
 #include "platform/Utf8.h"
 #include "platform/db/Database.h"
-#include "ui/ListColumns.h"
 
 namespace DialogHilfsroutinen {
 
@@ -16,15 +16,16 @@ namespace {
 using platform::db::Connection;
 
 std::string HighestVoucherPlusOne(Connection& db, const std::string& mandant, std::int64_t year) {
-    // The journal rows of accounting months 1 to 12 of the year; only the voucher column is needed.
-    auto rs = db.Select("SELECT BelegNummer FROM Buchungen WHERE Mandant = ? AND BuchungsJahr = ? AND "
-                        "BuchungsMonat >= 1 AND BuchungsMonat <= 12 ORDER BY ID",
-                        {mandant, static_cast<long long>(year)});
+    // The journal rows of accounting months 1 to 12 of the year, highest leading number first: the index
+    // over that number answers from its end, whatever the size of the year. The unary plus keeps the
+    // month out of the choice of an index (an index over the month would leave the whole year to sort);
+    // the month is then tested on the entries of the number's index, which holds it.
+    auto rs = db.Select(NaechsteBelegNummerSQL(db.kind()), {mandant, static_cast<long long>(year)});
     if (!rs)
         return "2";
-    long long highest = 0;
-    for (; !rs->AtEnd(); rs->MoveNext())
-        highest = std::max(highest, ListColumns::LeadingWhole(rs->StringValue("BelegNummer")));
+    // Never below 0, and far enough below the 64-bit limit that one more still fits.
+    constexpr std::int64_t kHoechste = 9200000000000000000LL;
+    const std::int64_t highest = rs->AtEnd() ? 0 : std::clamp<std::int64_t>(rs->Field(0).AsInt64(), 0, kHoechste);
     rs->Close();
     return std::to_string(highest + 1);
 }
@@ -41,6 +42,14 @@ std::int64_t MaxPlusOne(Connection& db, const std::string& sql, const platform::
 }
 
 } // namespace
+
+std::string NaechsteBelegNummerSQL(platform::db::Kind kind) {
+    const std::string zahl = DBSchema::BelegNummerZahl(kind);
+    return "SELECT " + zahl +
+           " AS Zahl FROM Buchungen WHERE Mandant = ? AND BuchungsJahr = ? AND +BuchungsMonat >= 1 AND "
+           "+BuchungsMonat <= 12 ORDER BY " +
+           zahl + " DESC LIMIT 1";
+}
 
 bool LockNumberDrawing(Connection& db, const std::string& mandant) {
     return MandantSperre::Sperre(db, mandant);

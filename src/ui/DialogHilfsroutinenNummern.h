@@ -14,9 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::db {
-class Connection;
-}
+#include "platform/db/Database.h"
 
 namespace DialogHilfsroutinen {
 
@@ -34,6 +32,9 @@ std::int64_t GetNaechstAusgleichNummer(platform::db::Connection& db, const std::
 
 // The same voucher number as a proposal to show, read without lock or transaction.
 std::string ProposeNextVoucherNumber(platform::db::Connection& db, const std::string& mandant, std::int64_t year);
+// The query of both: the highest leading voucher number of a client's year (parameters client and year),
+// answered by the index over that number.
+std::string NaechsteBelegNummerSQL(platform::db::Kind kind);
 
 // The same for the current client (GlobaleDaten::Mandant) on the global connection, of the current
 // accounting year where no year is given.

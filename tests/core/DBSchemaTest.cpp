@@ -124,6 +124,7 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
         {"opmkajmsh",
          {"op", {"mandant", "kundennr", "ausgleichsnr", "buchungsjahr", "buchungsmonat", "soll", "haben"}}},
         {"buchungenidzahl", {"buchungen", {testsupport::kExpressionKey}}},
+        {"buchungenmjbzm", {"buchungen", {"mandant", "buchungsjahr", testsupport::kExpressionKey, "buchungsmonat"}}},
     };
     for (const auto& [name, want] : literal) {
         const auto it = idx.find(name);
@@ -131,9 +132,9 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
         EXPECT_EQ(it->second, want) << name;
     }
     EXPECT_EQ(testsupport::CatalogTables(db()).size(), 47u);
-    // The inherited indices, our covering ones, those of the usage checks of accounts and tax keys, and
-    // the identifiers' numbers.
-    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u);
+    // The inherited indices, our covering ones, those of the usage checks of accounts and tax keys, the
+    // identifiers' numbers and the voucher numbers'.
+    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u + 1u);
     for (const char* name : {"abrechpositionenmki", "abrechpositionenmsi", "verteilschluesselmbi",
                              "verteilschluesselmni", "verteilschluesselmnsi"})
         EXPECT_TRUE(idx.count(name)) << name;

@@ -53,8 +53,16 @@ TEST_P(NaechsteNummern, VoucherNumbersByTheirLeadingNumber) {
         std::string next;
     };
     const Case cases[] = {
-        {{"7", "12", "A-99", ""}, "13"}, {{"12.9"}, "13"}, {{"0012", "3"}, "13"}, {{"-5"}, "1"}, {{"X1", "B"}, "1"},
+        {{"7", "12", "A-99", ""}, "13"},
+        {{"12.9"}, "13"},
+        {{"0012", "3"}, "13"},
+        {{"-5"}, "1"},
+        {{"X1", "B"}, "1"},
         {{"12/2024", " 40 "}, "41"},
+        {{"7", "R-9", "12.5"}, "13"},
+        {{"+7", "\t9x"}, "10"},
+        {{"99999999999999999999", "5"}, "9200000000000000001"},
+        {{"-", ".9", "- 4"}, "1"},
     };
     long long year = 2000;
     for (const Case& c : cases) {
@@ -65,6 +73,34 @@ TEST_P(NaechsteNummern, VoucherNumbersByTheirLeadingNumber) {
         EXPECT_EQ(DialogHilfsroutinen::ProposeNextVoucherNumber(db(), "A", year), c.next) << year;
     }
     EXPECT_TRUE(db().Commit());
+}
+
+// The proposal reads the highest leading number from the end of its index, without a sort of the year's
+// rows: the plan each backend makes for it names the index.
+TEST_P(NaechsteNummern, TheProposalIsAnsweredByItsIndex) {
+    for (int i = 0; i < 50; ++i)
+        Booking(db(), "A", 2024, 1 + i % 12, std::to_string(i), i);
+    ASSERT_TRUE(db().Commit());
+    const std::string sql = DialogHilfsroutinen::NaechsteBelegNummerSQL(db().kind());
+    const platform::db::Params params = {"A", 2024LL};
+    std::string plan;
+    if (IsPostgres()) {
+        // A table this small is read whole by choice; what matters is that the index can serve the query.
+        ASSERT_TRUE(db().Execute("SET enable_seqscan = off"));
+        ASSERT_TRUE(db().Execute("SET enable_bitmapscan = off"));
+        auto rs = db().Select("EXPLAIN " + sql, params);
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            plan += rs->Field(0).AsText() + "\n";
+        EXPECT_EQ(plan.find("Sort"), std::string::npos) << plan;
+        db().Rollback();
+    } else {
+        auto rs = db().Select("EXPLAIN QUERY PLAN " + sql, params);
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            plan += rs->StringValue("detail") + "\n";
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+    }
+    EXPECT_NE(testsupport::Lower(plan).find("buchungenmjbzm"), std::string::npos) << plan;
+    EXPECT_EQ(DialogHilfsroutinen::ProposeNextVoucherNumber(db(), "A", 2024), "50");
 }
 
 TEST_P(NaechsteNummern, NumbersRunPerClientAndYearClearingAcrossYears) {
