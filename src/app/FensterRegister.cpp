@@ -10,6 +10,7 @@
 #include "ledger/KontoBearbeiten.h"
 #include "ledger/SteuerSchlAnzeigen.h"
 #include "ledger/SteuerSchlBearbeiten.h"
+#include "ledger/booking/BookingEntryHandlers.h"
 #include "print/DruckLayout.h"
 #include "print/Drucken.h"
 #include "property/FunktionenAnzeigen.h"
@@ -122,6 +123,9 @@ void MeldeDesigner() {
 } // namespace
 
 void Registriere() {
+    // The booking window's entry logic; posting, the split and multiple modes and the clearing window
+    // keep their stand-ins until they are part of the build.
+    Buchen::SetHandlerFactory([] { return BookingEntryHandlers::Create(); });
     Melde<Buchen>("Buchen");
     Melde<Kontenplan>("Kontenplan");
     Melde<KontoBearbeiten>("KontoBearbeiten");

@@ -76,7 +76,7 @@ std::string AccountCandidate(std::string_view text) {
     const std::int64_t n = Utf8::Length(text);
     if (n < 1 || n > 3)
         return {};
-    return Utf8::Right("00" + std::string(text), 4);
+    return Utf8::Right("000" + std::string(text), 4);
 }
 
 int CostCentreFieldWidth(std::int64_t digits) {

@@ -21,7 +21,7 @@ namespace FieldRules {
 // taken as grouping. A number too long for 18 digits is given back unchanged.
 std::string SteppedQuantity(std::string_view text, bool up, std::string_view decimalMark);
 
-// The completed account number for a short one ("12" gives "0012", "7" gives "007"); empty when the text
+// The completed account number for a short one ("12" gives "0012", "7" gives "0007"); empty when the text
 // is empty or has four or more characters, so it stays as it is.
 std::string AccountCandidate(std::string_view text);
 

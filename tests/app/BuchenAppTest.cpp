@@ -17,6 +17,7 @@
 #include "platform/gui/Simulate.h"
 #include "platform/gui/Snapshot.h"
 #include "platform/gui/TabPanel.h"
+#include "support/SchemaDatabase.h"
 #include "support/TestEnv.h"
 #include "support/TestPreferences.h"
 
@@ -26,6 +27,13 @@ class BuchenAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RequireDisplay();
+        // The window's entry logic reads the client's books as it opens.
+        REQUIRE_BACKEND(testsupport::Backend::SQLite);
+        datenbank = testsupport::TestDatabase::Create(testsupport::Backend::SQLite);
+        ASSERT_TRUE(datenbank);
+        testsupport::CreateSchema(datenbank->db(), platform::db::Kind::SQLite);
+        vorher = GlobaleDaten::Datenbank;
+        GlobaleDaten::Datenbank = &datenbank->db();
         prefs = std::make_unique<TestPreferences>();
         GlobaleDaten::SetzeFarben();
         (*prefs)->SetBuchhaltung(true);
@@ -39,6 +47,8 @@ protected:
         GlobaleDaten::FensterStatusSpeichern = statusSpeichern;
         prefs.reset();
         platform::gui::Application::DoEvents();
+        GlobaleDaten::Datenbank = vorher;
+        datenbank.reset();
     }
     static AppDienste Dienste() {
         AppDienste d = StandardDienste();
@@ -53,6 +63,8 @@ protected:
     }
     static bool Offen() { return Buchen::Exists() && Buchen::Instance().IsOpen() && Buchen::Instance().Visible(); }
 
+    std::unique_ptr<testsupport::TestDatabase> datenbank;
+    platform::db::Connection* vorher = nullptr;
     std::unique_ptr<TestPreferences> prefs;
     bool statusSpeichern = false;
 };

@@ -264,7 +264,7 @@ TEST_P(FelderDBTest, ShortAccountNumbersAreCompletedWhenTheAccountExists) {
         Add("Konten", {{"ID", platform::db::Value("K" + std::to_string(konto))},
                        {"Konto", platform::db::Value(static_cast<long long>(konto))}});
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"12", "0012"}, {"7", "007"}, {"13", "13"}, {"1234", "1234"}, {"", ""}};
+        {"12", "0012"}, {"7", "0007"}, {"13", "13"}, {"1234", "1234"}, {"", ""}};
     for (const auto& [typed, shown] : cases) {
         field->SetText(typed);
         DH::KorrigiereKontoStellen(*field);

@@ -56,10 +56,10 @@ TEST(FieldRulesTest, SteppingQuantities) {
 TEST(FieldRulesTest, AccountCandidatesAndCostCentreFields) {
     EXPECT_EQ(AccountCandidate("12"), "0012");
     EXPECT_EQ(AccountCandidate("123"), "0123");
-    EXPECT_EQ(AccountCandidate("7"), "007");
+    EXPECT_EQ(AccountCandidate("7"), "0007");
     EXPECT_EQ(AccountCandidate(""), "");
     EXPECT_EQ(AccountCandidate("1234"), "");
-    EXPECT_EQ(AccountCandidate("ä"), "00ä");
+    EXPECT_EQ(AccountCandidate("ä"), "000ä");
     EXPECT_EQ(CostCentreFieldWidth(3), 38);
     EXPECT_EQ(CostCentreMask(3), "AAA");
     EXPECT_EQ(CostCentreShift(3), 5);
