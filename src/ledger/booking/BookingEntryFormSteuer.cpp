@@ -59,6 +59,10 @@ void BookingEntryForm::FormelVerlassen(Feld f, std::string& formel, bool betrag)
     std::string fehler;
     const std::string wert =
         betrag ? FormelParser::ParseFormelBetrag(formel, fehler) : FormelParser::ParseFormelDouble(formel, fehler);
+    // The evaluator counts a missing operand as 0, so a formula of operators alone would come out as 0:
+    // without a single number it is no amount or quantity at all.
+    if (formel.find_first_of("0123456789") == std::string::npos)
+        fehler = Resourcen::ResFehler();
     if (!fehler.empty()) {
         // The formula stays stored: the next focus shows it again for correction.
         SetzeText(f, Resourcen::ResFehler());
