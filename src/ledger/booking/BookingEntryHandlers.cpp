@@ -9,6 +9,7 @@
 #include "core/Resourcen.h"
 #include "core/Voreinstellungen.h"
 #include "ledger/Buchen.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/FileDialog.h"
@@ -406,9 +407,19 @@ void BookingEntryHandlers::Ausfuehren(const std::vector<BookingEntryForm::Auftra
         case Art::Markieren:
             w.SelectAll();
             break;
-        case Art::Einfuegemarke:
+        case Art::Einfuegemarke: {
+            // Typing that replaced the text is still under way: the toolkit puts its insertion point after
+            // the typed character once the handlers are done, so the point is set again right after that.
             w.Select(a.position, 0);
+            std::weak_ptr<bool> lebt = lebt_;
+            gui::Application::CallLater(
+                [lebt, &w, position = a.position] {
+                    if (lebt.lock())
+                        w.Select(position, 0);
+                },
+                0);
             break;
+        }
         case Art::Anfang:
             w.SetInsertionPoint(0);
             break;

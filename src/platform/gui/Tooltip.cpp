@@ -10,6 +10,7 @@ struct Popup {
     Gtk::Label label;
     sigc::connection timer;
     std::string text;
+    int x = 0, y = 0;
     Popup() {
         window.set_type_hint(Gdk::WINDOW_TYPE_HINT_TOOLTIP);
         window.get_style_context()->add_class("tooltip");
@@ -34,6 +35,8 @@ void Show(const std::string& text, int screenX, int screenY, unsigned hideAfterM
     auto& p = Instance();
     p.timer.disconnect();
     p.text = text;
+    p.x = screenX;
+    p.y = screenY;
     p.label.set_text(text);
     p.window.resize(1, 1);
     p.window.move(screenX, screenY);
@@ -67,6 +70,11 @@ void Hide() {
 
 std::string CurrentText() {
     return Instance().text;
+}
+
+Rect CurrentPlace() {
+    const auto& p = Instance();
+    return {p.x, p.y, 0, 0};
 }
 
 } // namespace platform::gui::Tooltip

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/gui/Types.h"
+
 namespace platform::gui {
 
 class Control;
@@ -16,8 +18,9 @@ void Show(const std::string& text, int screenX, int screenY, unsigned hideAfterM
 // Shows the text just below the control's left edge.
 void ShowBelow(const Control& control, const std::string& text, unsigned hideAfterMs = 5000);
 void Hide();
-// The text shown now, "" when none (for window tests).
+// The text shown now, "" when none, and the screen point it was shown at (for window tests).
 std::string CurrentText();
+Rect CurrentPlace();
 
 } // namespace Tooltip
 } // namespace platform::gui
