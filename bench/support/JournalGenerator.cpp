@@ -132,10 +132,14 @@ GeneratedJournal GenerateJournal(Connection& db, const JournalShape& shape) {
                         Int(static_cast<std::int64_t>(i % 3) + 1), Int(static_cast<std::int64_t>(i / 3 % 2) + 1),
                         Int(static_cast<std::int64_t>(i) * 1000), Value(false), "Account"});
         konten.Flush();
-        BatchInsert personen(db, "Personenkonten", {"ID", "Mandant", "Konto", "StartWert", "BestandAktuell"});
+        // Debtors of the collective account 9400 (beyond the generated ledger accounts), as the booking
+        // window's personal-account menus list them.
+        BatchInsert personen(
+            db, "Personenkonten",
+            {"ID", "Mandant", "Konto", "StartWert", "BestandAktuell", "KundenArt", "KdName", "SachKonto"});
         for (std::size_t i = 0; i < out.personalAccounts.size(); ++i)
-            personen.Row(
-                {"P" + std::to_string(i + 1), shape.client, Int(out.personalAccounts[i]), Int(0), Value(false)});
+            personen.Row({"P" + std::to_string(i + 1), shape.client, Int(out.personalAccounts[i]), Int(0), Value(false),
+                          Int(2), "Tenant " + std::to_string(i + 1), Int(9400)});
     }
     CreateIndices(db, indices);
     if (!db.Commit())

@@ -296,11 +296,15 @@ constexpr int kZeilen[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
 } // namespace
 
 void BookingEntryHandlers::Einlesen() {
+    // Until the window has opened, the form's own preparation of its controls (the currency texts, the
+    // cost-centre fields' lengths) goes on between the controls' opening handlers, so every handler reads
+    // the whole state again; from the opening on, the form holds what it wrote.
+    const bool ganz = !geoeffnet_;
     for (int i = 0; i < Zahl<F_>(); ++i) {
         const auto f = static_cast<F_>(i);
         const gui::TextField& w = Steuerelement(f);
         form_.UebernimmText(f, w.Text());
-        if (!eingelesen_) {
+        if (ganz) {
             form_.F(f).aktiv = w.Enabled();
             form_.F(f).maxLaenge = w.MaximumLength();
         }
@@ -312,9 +316,8 @@ void BookingEntryHandlers::Einlesen() {
         form_.K(k).gedrueckt = WertVon(Steuerelement(k));
     for (int i : kZeilen)
         form_.Zeile(i).gedrueckt = Window().Zeilen(i).Value();
-    if (eingelesen_)
+    if (!ganz)
         return;
-    // Once, before the first handler: the state the form's table gave every control.
     for (int i = 0; i < Zahl<A_>(); ++i) {
         const auto a = static_cast<A_>(i);
         const gui::Label& w = Steuerelement(a);
@@ -329,7 +332,6 @@ void BookingEntryHandlers::Einlesen() {
     }
     for (int i : kZeilen)
         form_.Zeile(i) = {Window().Zeilen(i).Enabled(), Window().Zeilen(i).Visible(), Window().Zeilen(i).Value()};
-    eingelesen_ = true;
 }
 
 void BookingEntryHandlers::Ausgeben() {
@@ -480,6 +482,7 @@ void BookingEntryHandlers::Event_Open() {
     FensterRoutinen::SetzeSpaltenWerte(kSplittFenster, 1, b.SplittListe());
     FensterRoutinen::SetzeSpaltenWerte(kMehrfachFenster, 1, b.MehrfachListe());
     Lauf([this] { form_.Event_Open(); });
+    geoeffnet_ = true;
 }
 
 void BookingEntryHandlers::Event_Close() {

@@ -229,7 +229,7 @@ private:
     BookingEntryForm form_;
     // Gone with the handlers, and with them the window: what was put off until later asks it first.
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
-    bool eingelesen_ = false;
+    bool geoeffnet_ = false;
     bool spiegeln_ = false;
     int laeuft_ = 0;
 };

@@ -94,6 +94,8 @@ const gui::Color kSchwarz{0, 0, 0};
 const gui::Color kHellGelb{255, 246, 162};
 
 TEST_P(EntryWindow, OpensWithTheHeaderFilledAndOnlyTheServiceFieldOpen) {
+    GlobaleDaten::VorEin->SetKostStellAnzahl(4);
+    ASSERT_TRUE(db().Commit());
     Buchen& b = Oeffne();
     EXPECT_EQ(b.Monat().Text(), "03");
     EXPECT_EQ(b.FocusedControl(), &b.Monat());
@@ -107,6 +109,13 @@ TEST_P(EntryWindow, OpensWithTheHeaderFilledAndOnlyTheServiceFieldOpen) {
     EXPECT_FALSE(b.InitialWertCheck().Visible());
     EXPECT_TRUE(b.SollKost().Enabled());
     EXPECT_EQ(b.SollKtoPop().RowCount(), 0) << "a menu is filled when it opens";
+    // What the form prepares for its controls as it builds them stays.
+    EXPECT_EQ(b.BetragWaehrung().Text(), "Eur");
+    EXPECT_EQ(b.SteuerWaehrung().Text(), "Eur");
+    EXPECT_EQ(Form().F(BookingEntryForm::Feld::SollKost).maxLaenge, 4);
+    Tippe(b.SollKost(), "0007");
+    EXPECT_EQ(b.SollKost().Text(), "0007");
+    EXPECT_EQ(b.SollKostAus().Text(), "Heating");
 }
 
 TEST_P(EntryWindow, TypingRunsTheChecksAndMarksTheFields) {
