@@ -51,8 +51,8 @@ public:
     static Buchen& Instance();
     static bool Exists();
     static void Release();
-    // Where the program's window gets its handlers; until the entry logic is part of the build, handlers
-    // that do nothing.
+    // Where the program's window gets its handlers: the application installs the entry logic's
+    // (BookingEntryHandlers); without a factory, handlers that do nothing.
     using HandlerFactory = std::function<std::unique_ptr<BookingWindowHandlers>()>;
     static void SetHandlerFactory(HandlerFactory factory);
 
