@@ -207,15 +207,18 @@ std::optional<std::string> FestTextZuKuerzel(const std::string& listName, const 
 }
 
 void FestTextErsetzen(const std::string& listName, gui::TextField& field, const std::vector<std::string>& kuerzel) {
-    // Setting the text fires the field's change handler, which calls here again; two blocks that expand
-    // into each other must not recurse without end.
+    // Setting the text fires the field's change handler, which calls here again; the outer scan goes on
+    // over the remaining shortcuts with the text as it now stands, and two blocks that expand into each
+    // other cannot recurse without end.
     static bool busy = false;
     if (busy)
         return;
     busy = true;
-    if (const auto inhalt = FestTextZuKuerzel(listName, field.Text(), kuerzel)) {
-        field.SetText(*inhalt);
-        field.Select(static_cast<int>(Utf8::Length(*inhalt)), 0);
+    for (const std::string& k : kuerzel) {
+        if (const auto inhalt = FestTextZuKuerzel(listName, field.Text(), {k})) {
+            field.SetText(*inhalt);
+            field.Select(static_cast<int>(Utf8::Length(*inhalt)), 0);
+        }
     }
     busy = false;
 }

@@ -140,9 +140,8 @@ void BookingEntryForm::KostPop_MouseDown(Seite s) {
 
 void BookingEntryForm::KostPop_Action(Seite s, int index) {
     const Teile t = TeileVon(s);
-    const auto kost = MenueWahl(t.kostPop, index,
-                                static_cast<std::size_t>(std::max<std::int64_t>(
-                                    0, GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetKostStellAnzahl() : 3)));
+    // The field takes as many characters as the client's cost centres have digits.
+    const auto kost = MenueWahl(t.kostPop, index, static_cast<std::size_t>(std::max(0, F(t.kost).maxLaenge)));
     if (!kost)
         return;
     SetzeText(t.kost, *kost);
