@@ -8,6 +8,10 @@
 #include "ledger/Buchen.h"
 #include "ledger/Kontenplan.h"
 #include "ledger/KontoBearbeiten.h"
+#include "ledger/KostStellAnzeigen.h"
+#include "ledger/KostStellBearbeiten.h"
+#include "ledger/PersKtoAnzeigen.h"
+#include "ledger/PersKtoBearbeiten.h"
 #include "ledger/SteuerSchlAnzeigen.h"
 #include "ledger/SteuerSchlBearbeiten.h"
 #include "ledger/booking/BookingEntryHandlers.h"
@@ -136,6 +140,10 @@ void Registriere() {
     MeldeDesigner();
     MeldeAdapter<OffeneListe<VerteilSchlAnzeigen>>("VerteilSchlAnzeigen");
     MeldeAdapter<OffenerDialog<VerteilSchlBearbeiten>>("VerteilSchlBearbeiten");
+    MeldeAdapter<OffeneListe<KostStellAnzeigen>>("KostStellAnzeigen");
+    MeldeAdapter<OffenerDialog<KostStellBearbeiten>>("KostStellBearbeiten");
+    MeldeAdapter<OffeneListe<PersKtoAnzeigen>>("PersKtoAnzeigen");
+    MeldeAdapter<OffenerDialog<PersKtoBearbeiten>>("PersKtoBearbeiten");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -149,7 +157,11 @@ void GibFrei() {
     Buchen::Release();
     KontoBearbeiten::Release();
     SteuerSchlBearbeiten::Release();
+    KostStellBearbeiten::Release();
+    PersKtoBearbeiten::Release();
     Kontenplan::Release();
+    KostStellAnzeigen::Release();
+    PersKtoAnzeigen::Release();
     SteuerSchlAnzeigen::Release();
     VerteilSchlBearbeiten::Release();
     VerteilSchlAnzeigen::Release();

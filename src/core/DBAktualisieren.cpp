@@ -352,6 +352,20 @@ bool AktualisiereDB14(Connection& db, Kind kind) {
     return !s.fehler;
 }
 
+// --- Step 15, our own ---
+
+bool AktualisiereDB15(Connection& db, Kind kind) {
+    // A cost centre or a personal account is only deleted when nothing refers to it; these indices let
+    // the tax sides of recurring bookings and debit positions, the allocation keys and the statements
+    // answer that without being read whole.
+    Schritt s{db, kind};
+    for (const auto& t : DBSchema::TablesAt(DBSchema::kSchemaVersion))
+        for (const auto& i : t.indices)
+            if (i.since == 16)
+                s.IndexAnlegen(t.name, i.name, true);
+    return !s.fehler;
+}
+
 // --- Driver ---
 
 bool AktualisiereDB(Connection& db, Kind kind) {
@@ -374,6 +388,7 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         [&] { return AktualisiereDB12(db, kind); },
         [&] { return AktualisiereDB13(db, kind); },
         [&] { return AktualisiereDB14(db, kind); },
+        [&] { return AktualisiereDB15(db, kind); },
     };
     const std::int64_t stored = Hilfsroutinen::GetDBSchema(db);
     bool ok = true;

@@ -67,6 +67,8 @@ bool AktualisiereDB12(Connection& db, Kind kind);
 bool AktualisiereDB13(Connection& db, Kind kind);
 // Step 14: the index of the next voucher number.
 bool AktualisiereDB14(Connection& db, Kind kind);
+// Step 15: indices of the usage checks of cost centres and personal accounts.
+bool AktualisiereDB15(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

@@ -60,8 +60,41 @@ enum class SteuerReferenz {
     VerteilSchluesselNettoStSchl, // an allocation-key row's net tax key
 };
 std::optional<bool> DBReferenziertSteuer(SteuerReferenz referenz, const std::string& schluessel);
+// Whether a cost centre is referred to in a way that keeps it from being deleted, by its number.
+enum class KostStellReferenz {
+    BuchungenHaben,         // a booking's credit-side cost centre
+    BuchungenSoll,          // a booking's debit-side cost centre
+    DaBuNettoHaben,         // a recurring booking's net credit cost centre
+    DaBuNettoSoll,          //   ... net debit cost centre
+    DaBuSteuerHaben,        //   ... tax credit cost centre
+    DaBuSteuerSoll,         //   ... tax debit cost centre
+    SollStellNettoErloes,   // a debit position's net revenue cost centre
+    SollStellSteuerErloes,  //   ... tax revenue cost centre
+    KontenVorschlag,        // the cost centre an account proposes
+    VerteilSchluesselNetto, // an allocation-key row's net cost centre
+};
+std::optional<bool> DBReferenziertKostStell(KostStellReferenz referenz, std::int64_t kostenstelle);
+// Whether a personal account is referred to in a way that keeps it from being deleted: by its number,
+// or (the occupancy periods) by its identifier.
+enum class PersKtoReferenz {
+    BuchungenSoll,          // a booking's debit-side personal account
+    BuchungenHaben,         // a booking's credit-side personal account
+    DaBuNettoHaben,         // a recurring booking's net credit account held as a personal account
+    DaBuNettoSoll,          //   ... net debit account
+    DaBuSteuerHaben,        //   ... tax credit account
+    DaBuSteuerSoll,         //   ... tax debit account
+    SollStellNettoDebitor,  // a debit position's net debtor
+    SollStellNettoErloes,   //   ... net revenue account
+    SollStellSteuerDebitor, //  ... tax debtor
+    SollStellSteuerErloes,  //   ... tax revenue account
+    NutzerKonto,            // an occupancy period of the account (by identifier)
+    AbrechnungenPersKto,    // a statement of the account
+};
+std::optional<bool> DBReferenziertPersKto(PersKtoReferenz referenz, std::int64_t konto, const std::string& id);
 // Exact existence, as the saves check numbers and keys again inside their transaction.
 std::optional<bool> DBExistsKontenKonto(std::int64_t konto);
+std::optional<bool> DBExistsPersKto(std::int64_t konto);
+std::optional<bool> DBExistsPersKtoID(const std::string& id);
 std::optional<bool> DBExistsSteuerSchluessel(const std::string& schluessel);
 std::optional<bool> DBExistsKostStell(std::int64_t kostenstelle);
 

@@ -1,4 +1,5 @@
-// Usage of accounts and tax keys, and the exact existence tests the saves repeat inside their transaction.
+// Usage of accounts, tax keys, cost centres and personal accounts, and the exact existence tests the saves repeat
+// inside their transaction.
 
 #include "core/DBInterface.h"
 #include "core/DBInterfaceQuery.h"
@@ -70,6 +71,81 @@ std::optional<bool> DBReferenziertSteuer(SteuerReferenz referenz, const std::str
         return ExistsScoped("VerteilSchluessel", "NettoSteuerSchluessel = ?", {schluessel});
     }
     return std::nullopt;
+}
+
+std::optional<bool> DBReferenziertKostStell(KostStellReferenz referenz, std::int64_t kostenstelle) {
+    switch (referenz) {
+    case KostStellReferenz::BuchungenHaben:
+        return ExistsScoped("Buchungen", "HabenKstSt = ?", {kostenstelle});
+    case KostStellReferenz::BuchungenSoll:
+        return ExistsScoped("Buchungen", "SollKstSt = ?", {kostenstelle});
+    case KostStellReferenz::DaBuNettoHaben:
+        return ExistsScoped("DauerBuchungen", "NettoHabenKstSt = ?", {kostenstelle});
+    case KostStellReferenz::DaBuNettoSoll:
+        return ExistsScoped("DauerBuchungen", "NettoSollKstSt = ?", {kostenstelle});
+    case KostStellReferenz::DaBuSteuerHaben:
+        return ExistsScoped("DauerBuchungen", "SteuerHabenKstSt = ?", {kostenstelle});
+    case KostStellReferenz::DaBuSteuerSoll:
+        return ExistsScoped("DauerBuchungen", "SteuerSollKstSt = ?", {kostenstelle});
+    case KostStellReferenz::SollStellNettoErloes:
+        return ExistsScoped("SollStellungen", "NettoErloesKstSt = ?", {kostenstelle});
+    case KostStellReferenz::SollStellSteuerErloes:
+        return ExistsScoped("SollStellungen", "SteuerErloesKstSt = ?", {kostenstelle});
+    case KostStellReferenz::KontenVorschlag:
+        return ExistsScoped("Konten", "KstStVorschlag = ?", {kostenstelle});
+    case KostStellReferenz::VerteilSchluesselNetto:
+        return ExistsScoped("VerteilSchluessel", "NettoKostStell = ?", {kostenstelle});
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The personal kind of a recurring booking's account column: any row with the number and the flag set
+// refers to the personal account, whichever row comes first.
+std::optional<bool> PersonalColumn(const char* spalte, const char* pers, std::int64_t konto) {
+    const std::string where = std::string(spalte) + " = ? AND " + pers + " = ?";
+    return ExistsScoped("DauerBuchungen", where, {konto, true});
+}
+
+} // namespace
+
+std::optional<bool> DBReferenziertPersKto(PersKtoReferenz referenz, std::int64_t konto, const std::string& id) {
+    switch (referenz) {
+    case PersKtoReferenz::BuchungenSoll:
+        return ExistsScoped("Buchungen", "SollPers = ?", {konto});
+    case PersKtoReferenz::BuchungenHaben:
+        return ExistsScoped("Buchungen", "HabenPers = ?", {konto});
+    case PersKtoReferenz::DaBuNettoHaben:
+        return PersonalColumn("NettoHaben", "NettoHabenPers", konto);
+    case PersKtoReferenz::DaBuNettoSoll:
+        return PersonalColumn("NettoSoll", "NettoSollPers", konto);
+    case PersKtoReferenz::DaBuSteuerHaben:
+        return PersonalColumn("SteuerHaben", "SteuerHabenPers", konto);
+    case PersKtoReferenz::DaBuSteuerSoll:
+        return PersonalColumn("SteuerSoll", "SteuerSollPers", konto);
+    case PersKtoReferenz::SollStellNettoDebitor:
+        return ExistsScoped("SollStellungen", "NettoDebitor = ?", {konto});
+    case PersKtoReferenz::SollStellNettoErloes:
+        return ExistsScoped("SollStellungen", "NettoErloes = ?", {konto});
+    case PersKtoReferenz::SollStellSteuerDebitor:
+        return ExistsScoped("SollStellungen", "SteuerDebitor = ?", {konto});
+    case PersKtoReferenz::SollStellSteuerErloes:
+        return ExistsScoped("SollStellungen", "SteuerErloes = ?", {konto});
+    case PersKtoReferenz::NutzerKonto:
+        return ExistsScoped("Nutzer", "KontoID = ?", {id});
+    case PersKtoReferenz::AbrechnungenPersKto:
+        return ExistsScoped("Abrechnungen", "PersKto = ?", {konto});
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> DBExistsPersKto(std::int64_t konto) {
+    return ExistsScoped("Personenkonten", "Konto = ?", {konto});
+}
+
+std::optional<bool> DBExistsPersKtoID(const std::string& id) {
+    return ExistsScoped("Personenkonten", "ID = ?", {id});
 }
 
 std::optional<bool> DBExistsKontenKonto(std::int64_t konto) {

@@ -20,8 +20,10 @@ namespace DBSchema {
 // the open items on PostgreSQL (12); step 12 adds the indices through which the usage checks of
 // accounts and tax keys ask statement positions and allocation keys (13); step 13 indexes the journal
 // identifiers by number (14); step 14 indexes the leading numbers of the voucher numbers, from which the
-// next voucher number is proposed (15).
-constexpr int kSchemaVersion = 15;
+// next voucher number is proposed (15); step 15 adds those through which the usage checks of cost
+// centres and personal accounts ask recurring bookings, debit positions, allocation keys and statements
+// (16).
+constexpr int kSchemaVersion = 16;
 
 // The number a journal identifier stands for: its leading digits read as a number, as each database
 // spells it. The seed of the identifier counter asks for the greatest of them, and the index

@@ -82,8 +82,18 @@ std::string GetMacAdress();
 bool GetDokuAvailable();
 // Copies the user guide into the temporary folder (replacing an older copy there) and opens it.
 void StarteDoku();
-// Opens the address with the web browser, with "http://" in front when it names no scheme.
+// The address the web browser is given for a typed one: without the blanks around it, and with
+// "http://" in front unless it begins with "http://" or "https://" (letter case ignored), so that only
+// web addresses are opened, never a file or another scheme hidden in the text. Empty for an empty text.
+std::string BrowserAdresse(const std::string& adresse);
+// Opens BrowserAdresse(adresse) with the web browser; an empty address opens nothing.
 void StarteBrowser(const std::string& adresse);
+// The mail address as a mail link: "mailto:" and the address without the blanks around it, every byte
+// but letters, digits, "-", ".", "_", "~" and "@" percent-encoded, so that the address can never add
+// header fields (subject, copies, body) to the mail.
+std::string MailAdresse(const std::string& adresse);
+// Opens a new mail to the address with the desktop's mail program.
+void StarteMail(const std::string& adresse);
 // The description of the running Linux distribution; the empty text when it cannot be learned.
 std::string GetLinuxDistribution();
 // Field n (from 1) of a value of a Hibiscus reply: the n-th quoted value of a fully quoted text, else

@@ -3,6 +3,7 @@
 // of the programs it works with.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "core/DBInterface.h"
@@ -80,11 +81,56 @@ void StarteDoku() {
         Environment::Current().openDocument(kopie);
 }
 
+namespace {
+
+bool BeginntMit(const std::string& text, const char* schema) {
+    const std::size_t n = std::char_traits<char>::length(schema);
+    if (text.size() < n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != schema[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string BrowserAdresse(const std::string& adresse) {
+    const std::string text = Trim(adresse);
+    if (text.empty())
+        return {};
+    // Only the beginning names the scheme: "file:///x?http://y" is no web address.
+    if (BeginntMit(text, "http://") || BeginntMit(text, "https://"))
+        return text;
+    return "http://" + text;
+}
+
 void StarteBrowser(const std::string& adresse) {
-    if (adresse.find("http://") == std::string::npos && adresse.find("https://") == std::string::npos)
-        Environment::Current().openURL("http://" + adresse);
-    else
-        Environment::Current().openURL(adresse);
+    const std::string url = BrowserAdresse(adresse);
+    if (!url.empty())
+        Environment::Current().openURL(url);
+}
+
+std::string MailAdresse(const std::string& adresse) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string url = "mailto:";
+    for (char zeichen : Trim(adresse)) {
+        const auto c = static_cast<unsigned char>(zeichen);
+        if (std::isalnum(c) && c < 0x80)
+            url += zeichen;
+        else if (c == '-' || c == '.' || c == '_' || c == '~' || c == '@')
+            url += zeichen;
+        else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 0x0F];
+        }
+    }
+    return url;
+}
+
+void StarteMail(const std::string& adresse) {
+    Environment::Current().openURL(MailAdresse(adresse));
 }
 
 std::string GetLinuxDistribution() {

@@ -7,6 +7,7 @@
 #include "core/Hilfsroutinen.h"
 #include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
+#include "ledger/StammdatenSpeichernIntern.h"
 #include "platform/db/Database.h"
 #include "ui/DialogHilfsroutinenNummern.h"
 
@@ -16,49 +17,12 @@ using DBInterface::KontoReferenz;
 using DBInterface::SteuerReferenz;
 using platform::db::Connection;
 
+using namespace intern;
+
 namespace {
 
 constexpr std::int64_t kKeinKonto = 10000;
 constexpr std::int64_t kKeineKostStelle = 1000000000;
-
-Connection& Db() {
-    return *GlobaleDaten::Datenbank;
-}
-
-// The database's message of the last statement, logged by the program's error check (which also ends
-// the program when another instance holds the database locked).
-Antwort Fehlschlag() {
-    Antwort a;
-    a.ergebnis = Ergebnis::Fehler;
-    a.meldung = Db().ErrorMessage();
-    Debug::DBErrorDebug(Db());
-    return a;
-}
-
-Antwort Abbruch(Ergebnis ergebnis, std::string meldung = {}) {
-    Antwort a;
-    a.ergebnis = ergebnis;
-    a.meldung = std::move(meldung);
-    return a;
-}
-
-// Runs the action in one transaction under the client's lock of numbers, so that two workstations
-// checking the same number or key one after the other never both find it free.
-template <class Action> Antwort InTransaktion(Action action) {
-    TransactionScope scope;
-    if (!DialogHilfsroutinen::LockNumberDrawing(Db(), GlobaleDaten::Mandant))
-        return Fehlschlag();
-    Antwort antwort = action();
-    if (!antwort.ok())
-        return antwort; // the scope rolls back
-    if (!scope.Commit()) {
-        Antwort a;
-        a.ergebnis = Ergebnis::Fehler;
-        a.meldung = Db().ErrorMessage();
-        return a;
-    }
-    return antwort;
-}
 
 platform::db::Params KontoWerteParams(const KontoWerte& w) {
     return {w.automatik,
@@ -89,14 +53,6 @@ std::optional<Antwort> PruefeVorschlaege(const KontoWerte& w) {
             return Abbruch(Ergebnis::KostStellFehlt);
     }
     return std::nullopt;
-}
-
-std::optional<bool> ZeileDa(const char* tabelle, const std::string& id) {
-    auto rs = Db().Select(std::string("SELECT ID FROM ") + tabelle + " WHERE Mandant = ? AND ID = ?",
-                          {GlobaleDaten::Mandant, id});
-    if (!rs)
-        return std::nullopt;
-    return !rs->AtEnd();
 }
 
 bool FuegeKontoEin(const KontoWerte& w) {
@@ -182,25 +138,6 @@ Verwendung SteuerVerwendung(const std::string& schluessel) {
     }
     return Verwendung::Frei;
 }
-
-namespace {
-
-template <class T, class Check> std::optional<Befund> ErsteBenutzte(const std::vector<T>& eintraege, Check check) {
-    for (std::size_t i = eintraege.size(); i-- > 0;) {
-        const Verwendung v = check(eintraege[i]);
-        if (v == Verwendung::Frei)
-            continue;
-        Befund b;
-        b.verwendung = v;
-        b.index = i;
-        if (v == Verwendung::Fehler)
-            b.fehler = Db().ErrorMessage();
-        return b;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 std::optional<Befund> ErsteBenutzteKonto(const std::vector<std::int64_t>& konten) {
     return ErsteBenutzte(konten, [](std::int64_t k) { return KontoVerwendung(k, KontoListenPruefungen()); });
@@ -355,14 +292,7 @@ Antwort SpeichereSteuer(const SteuerWerte& w, bool aendern) {
         }
         // The rate of a key enters every statement and plan that uses it, so they are computed anew; the
         // marks belong to the same action as the key.
-        // Both mark routines run the error check themselves; their failure is read from the connection.
-        Hilfsroutinen::SetzeAbrechnungDirty();
-        if (Db().Error())
-            return Abbruch(Ergebnis::Fehler, Db().ErrorMessage());
-        Hilfsroutinen::SetzeWirtschaftsplanDirty();
-        if (Db().Error())
-            return Abbruch(Ergebnis::Fehler, Db().ErrorMessage());
-        return Antwort{};
+        return MarkiereNeuberechnung();
     });
 }
 

@@ -103,6 +103,16 @@ std::optional<std::int64_t> LeistungAnzahl(LeistungsArt art, const std::string& 
     return rs->RecordCount();
 }
 
+std::optional<std::string> BestandsKontoText(const std::string& feld) {
+    if (!IstKontoNummer(feld))
+        return std::nullopt;
+    auto rs = DBInterface::DBSelKontenKonto(std::stoll(feld));
+    for (; rs && !rs->AtEnd(); rs->MoveNext())
+        if (rs->Int64Value("AuswerteArt") == 1)
+            return rs->StringValue("Textfeld");
+    return std::nullopt;
+}
+
 bool IstKontoNummer(const std::string& text) {
     return text.size() == 4 && NurZiffern(text);
 }

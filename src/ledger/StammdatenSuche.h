@@ -17,6 +17,9 @@ std::optional<std::string> SteuerText(const std::string& schluessel);
 std::optional<std::string> KostStellText(const std::string& feld);
 // An account as the field holds it: four ASCII digits ("0420").
 std::optional<std::string> KontoText(const std::string& feld);
+// A balance account (evaluation kind 1), the kind the collective account of a personal account takes,
+// as the field holds it.
+std::optional<std::string> BestandsKontoText(const std::string& feld);
 
 // A personal account the booking side takes (a debtor, as the personal-account menus list them), as the
 // field holds it: five ASCII digits ("00420"); its customer name, or its text when it has no name.

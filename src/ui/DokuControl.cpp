@@ -177,13 +177,15 @@ void DokuControl::ErstelleListe(const std::string& motherID) {
     });
 }
 
-void DokuControl::SchreibeListe() {
+bool DokuControl::SchreibeListe() {
     using DokuListe::Dokument;
+    // Part of the host's save: every write is checked and the first failure ends the list, so that the
+    // host rolls its whole save back; nothing here yields, since the save's transaction is open.
     for (int r = 0; r < HauptListe->RowCount(); ++r) {
         const Dokument d = DokuListe::DokumentAusZeile(*HauptListe, r);
         auto rs = DBInterface::DBSelDokuID(d.id);
         if (!rs)
-            continue;
+            return false;
         if (!rs->AtEnd()) {
             if (HauptListe->CellCheck(r, DokuListe::kGeaendert)) {
                 rs->Edit();
@@ -192,7 +194,8 @@ void DokuControl::SchreibeListe() {
                 rs->SetField("TextStyled", platform::db::Value(d.textStyled));
                 rs->SetField("DateiPfadAbs", platform::db::Value(d.pfadAbs));
                 rs->SetField("DateiPfadShell", platform::db::Value(d.pfadShell));
-                rs->Update();
+                if (!rs->Update())
+                    return false;
             }
             rs->Close();
         } else {
@@ -208,16 +211,18 @@ void DokuControl::SchreibeListe() {
             record.SetText("Textfeld", d.textfeld);
             record.SetText("TextStyled", d.textStyled);
             record.SetText("URL", d.url);
-            if (GlobaleDaten::Datenbank)
-                GlobaleDaten::Datenbank->InsertRecord("Dokumente", record);
-            Debug::DBErrorDebug();
+            if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->InsertRecord("Dokumente", record)) {
+                Debug::DBErrorDebug();
+                return false;
+            }
         }
-        Yield();
     }
     for (const std::string& id : LoeschListe) {
         DBInterface::DBDelDokuID(id);
-        Yield();
+        if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->Error())
+            return false;
     }
+    return true;
 }
 
 void DokuControl::Loesche() {

@@ -60,7 +60,8 @@ public:
     DokuControl& operator=(const DokuControl&) = delete;
 
     virtual void ErstelleListe(const std::string& motherID);
-    virtual void SchreibeListe();
+    // Writes the list for the record of the last fill; false at the first write that failed.
+    virtual bool SchreibeListe();
     virtual void SetzeEditierbar();
     void Loesche();
     void DimButtons();

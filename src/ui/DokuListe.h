@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Hilfsroutinen.h"
 #include "core/StringUtils.h"
 #include "platform/LocalizedText.h"
 #include "platform/Utf8.h"
@@ -145,11 +146,9 @@ inline Dokument DokumentAusText(std::string id, std::string motherID, const std:
     return NeueNotiz(std::move(id), std::move(motherID), platform::Utf8::Left(text, 20), text, "");
 }
 
-// The address a link opens: "http://" in front when it names neither "http://" nor "https://" anywhere.
+// The address a link opens: web links open as web addresses only, by the browser rule of the program.
 inline std::string BrowserAdresse(const std::string& url) {
-    if (url.find("http://") == std::string::npos && url.find("https://") == std::string::npos)
-        return "http://" + url;
-    return url;
+    return Hilfsroutinen::BrowserAdresse(url);
 }
 
 struct ButtonZustand {

@@ -52,8 +52,8 @@ std::vector<HeaderEntry> ParseHeader(std::string_view header) {
     return out;
 }
 
-std::vector<std::string> ShownTitles(std::string_view header, std::string_view flags, bool bookkeeping) {
-    std::vector<std::string> titles;
+std::vector<std::size_t> ShownEntries(std::string_view header, std::string_view flags, bool bookkeeping) {
+    std::vector<std::size_t> shown;
     const std::vector<HeaderEntry> entries = ParseHeader(header);
     for (std::size_t j = 0; j < entries.size(); ++j) {
         const std::string& d = entries[j].digit;
@@ -63,8 +63,16 @@ std::vector<std::string> ShownTitles(std::string_view header, std::string_view f
         const bool candidate = f != "0" || d == "1";
         const bool allowedInMode = d < "2" || bookkeeping;
         if (candidate && allowedInMode)
-            titles.push_back(entries[j].title);
+            shown.push_back(j);
     }
+    return shown;
+}
+
+std::vector<std::string> ShownTitles(std::string_view header, std::string_view flags, bool bookkeeping) {
+    const std::vector<HeaderEntry> entries = ParseHeader(header);
+    std::vector<std::string> titles;
+    for (std::size_t j : ShownEntries(header, flags, bookkeeping))
+        titles.push_back(entries[j].title);
     return titles;
 }
 

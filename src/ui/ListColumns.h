@@ -7,6 +7,7 @@
 // shown, "0" columns unless the user hid them, "2" columns only in bookkeeping mode (and unless hidden).
 // Shown flags: one character per entry; "0" hides an optional column, anything else (or nothing) shows it.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ std::vector<HeaderEntry> ParseHeader(std::string_view header);
 
 // Titles of the columns a list shows for the header, the stored flags and the mode, in header order.
 std::vector<std::string> ShownTitles(std::string_view header, std::string_view flags, bool bookkeeping);
+// The header entries (their indices) behind those columns, in the same order.
+std::vector<std::size_t> ShownEntries(std::string_view header, std::string_view flags, bool bookkeeping);
 
 // "e,e,...,rest": n columns filling listWidth - 18 pixels, the last taking what the cut leaves over.
 // Only meaningful for n > 0; callers never ask for zero columns.

@@ -141,8 +141,12 @@ void ListenBefehle::AddMenuHandlers() {
         {"SpaltenWinLin", &ListenBefehle::_SpaltenWinLin_Action},
         {"SpaltenX", &ListenBefehle::_SpaltenX_Action},
     };
-    for (const Eintrag& e : kEintraege)
+    for (const Eintrag& e : kEintraege) {
+        if (!b_.spalten &&
+            (e.handler == &ListenBefehle::_SpaltenWinLin_Action || e.handler == &ListenBefehle::_SpaltenX_Action))
+            continue;
         b_.fenster->AddMenuHandler(e.name, [this, h = e.handler] { return (this->*h)(); });
+    }
 }
 
 void ListenBefehle::EnableMenuItems() {

@@ -66,6 +66,9 @@ struct Beschreibung {
     std::string tabellenArt;
     // The tax-key list's XML import is enabled and consumes the command, but does nothing.
     bool xmlImport = true;
+    // Whether the list offers the choice of its columns (a list whose columns are all always shown
+    // does not).
+    bool spalten = true;
     std::function<void()> loesche;
     // Whether the user may only read (the import items stay disabled then).
     std::function<bool()> leser;
@@ -79,6 +82,10 @@ public:
     void AddMenuHandlers();
     // The enabled states while the window is in front; run from the window's Event_EnableMenuItems.
     void EnableMenuItems();
+
+    // A window whose title or column header follows bookkeeping mode sets them when it chooses them.
+    void SetTitel(std::string titel) { b_.titel = std::move(titel); }
+    void SetHeader(std::string header) { b_.header = std::move(header); }
 
     const std::string& FindeInfo() const { return findeInfo_; }
     void SetFindeInfo(std::string info) { findeInfo_ = std::move(info); }

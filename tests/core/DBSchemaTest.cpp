@@ -133,10 +133,12 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
     }
     EXPECT_EQ(testsupport::CatalogTables(db()).size(), 47u);
     // The inherited indices, our covering ones, those of the usage checks of accounts and tax keys, the
-    // identifiers' numbers and the voucher numbers'.
-    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u + 1u);
+    // identifiers' numbers and the voucher numbers', and those of the usage checks of cost centres and
+    // personal accounts.
+    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u + 1u + 5u);
     for (const char* name : {"abrechpositionenmki", "abrechpositionenmsi", "verteilschluesselmbi",
-                             "verteilschluesselmni", "verteilschluesselmnsi"})
+                             "verteilschluesselmni", "verteilschluesselmnsi", "dauerbuchungenmshki",
+                             "dauerbuchungenmsski", "sollstellungenmshki", "verteilschluesselmnki", "abrechnungenmpi"})
         EXPECT_TRUE(idx.count(name)) << name;
 }
 

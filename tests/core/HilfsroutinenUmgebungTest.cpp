@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
@@ -62,11 +64,50 @@ protected:
     Environment::ScopedServices scope_;
 };
 
-TEST_F(FakeServices, BrowserGetsASchemeOnlyWhenTheAddressHasNone) {
-    for (const char* a : {"example.org", "https://example.org", "www.x.org/?u=http://y", "HTTP://x.org"})
-        Hilfsroutinen::StarteBrowser(a);
-    EXPECT_EQ(opened, (std::vector<std::string>{"http://example.org", "https://example.org", "www.x.org/?u=http://y",
-                                                "http://HTTP://x.org"}));
+// Only a web scheme at the beginning counts: a scheme named further on, or another one at the start,
+// gets "http://" in front, so the button never opens a file or a program's own link.
+TEST_F(FakeServices, BrowserOpensWebAddressesOnly) {
+    const struct {
+        const char* typed;
+        const char* opened;
+    } faelle[] = {
+        {"example.org", "http://example.org"},
+        {"https://example.org", "https://example.org"},
+        {"HTTP://x.org", "HTTP://x.org"},
+        {"  http://x.org/a b ", "http://x.org/a b"},
+        {"www.x.org/?u=http://y", "http://www.x.org/?u=http://y"},
+        {"file:///etc/passwd?http://x", "http://file:///etc/passwd?http://x"},
+        {"javascript:alert(1)//https://", "http://javascript:alert(1)//https://"},
+        {"httpx://x.org", "http://httpx://x.org"},
+    };
+    for (const auto& f : faelle)
+        Hilfsroutinen::StarteBrowser(f.typed);
+    ASSERT_EQ(opened.size(), std::size(faelle));
+    for (std::size_t i = 0; i < opened.size(); ++i)
+        EXPECT_EQ(opened[i], faelle[i].opened) << faelle[i].typed;
+    opened.clear();
+    Hilfsroutinen::StarteBrowser("  ");
+    EXPECT_TRUE(opened.empty()) << "an empty field opens nothing";
+}
+
+TEST_F(FakeServices, MailAddressIsPercentEncoded) {
+    const struct {
+        const char* typed;
+        const char* link;
+    } faelle[] = {
+        {"anna@example.org", "mailto:anna@example.org"},
+        {" anna.b_c~d-e@example.org ", "mailto:anna.b_c~d-e@example.org"},
+        {"a@x.org?bcc=eve@y.org&body=hi", "mailto:a@x.org%3Fbcc%3Deve@y.org%26body%3Dhi"},
+        {"a+b@x.org", "mailto:a%2Bb@x.org"},
+        {"j\xc3\xb6rg@x.org", "mailto:j%C3%B6rg@x.org"},
+        {"a%20@x", "mailto:a%2520@x"},
+        {"", "mailto:"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Hilfsroutinen::MailAdresse(f.typed), f.link) << f.typed;
+    Hilfsroutinen::StarteMail("a@x.org?cc=b@y");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "mailto:a@x.org%3Fcc%3Db@y");
 }
 
 TEST_F(FakeServices, LinuxDistribution) {

@@ -1,5 +1,6 @@
 #pragma once
-// Window tests of the chart of accounts and the tax keys: the books of StammdatenBasis under the virtual
+// Window tests of the master-data lists and their dialogs (accounts, tax keys, cost centres, personal
+// accounts): the books of StammdatenBasis under the virtual
 // display, the message boxes answered and recorded, and the application-wide refresh replaced by one
 // that rebuilds the open list windows and dialogs as the application does, counting its calls.
 
@@ -10,12 +11,18 @@
 #include "core/Environment.h"
 #include "ledger/Kontenplan.h"
 #include "ledger/KontoBearbeiten.h"
+#include "ledger/KostStellAnzeigen.h"
+#include "ledger/KostStellBearbeiten.h"
+#include "ledger/PersKtoAnzeigen.h"
+#include "ledger/PersKtoBearbeiten.h"
+#include "ledger/PersKtoLogik.h"
 #include "ledger/SteuerSchlAnzeigen.h"
 #include "ledger/SteuerSchlBearbeiten.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MessageBox.h"
 #include "support/TestEnv.h"
 #include "ui/ListCommands.h"
+#include "ui/WertePanel.h"
 
 namespace testsupport {
 
@@ -48,6 +55,14 @@ protected:
                 SteuerSchlAnzeigen::Instance().Aktualisiere();
             if (SteuerSchlBearbeiten::Offen())
                 SteuerSchlBearbeiten::Instance().Aktualisiere();
+            if (KostStellAnzeigen::Exists() && KostStellAnzeigen::Instance().IsOpen())
+                KostStellAnzeigen::Instance().Aktualisiere();
+            if (KostStellBearbeiten::Offen())
+                KostStellBearbeiten::Instance().Aktualisiere();
+            if (PersKtoAnzeigen::Exists() && PersKtoAnzeigen::Instance().IsOpen())
+                PersKtoAnzeigen::Instance().Aktualisiere();
+            if (PersKtoBearbeiten::Offen())
+                PersKtoBearbeiten::Instance().Aktualisiere();
         };
         umgebung_ = std::make_unique<Environment::ScopedServices>(s);
     }
@@ -57,9 +72,15 @@ protected:
                 w->Close();
         KontoBearbeiten::Release();
         SteuerSchlBearbeiten::Release();
+        KostStellBearbeiten::Release();
+        PersKtoBearbeiten::Release();
         Kontenplan::Release();
         SteuerSchlAnzeigen::Release();
+        KostStellAnzeigen::Release();
+        PersKtoAnzeigen::Release();
         ListCommands::Zuruecksetzen();
+        WertePanels::Zuruecksetzen();
+        PersKtoLogik::Installiere({});
         umgebung_.reset();
         GlobaleDaten::FensterStatusSpeichern = statusVorher_;
         platform::gui::MessageDialog::SetResponder({});

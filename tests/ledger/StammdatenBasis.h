@@ -1,6 +1,6 @@
 #pragma once
-// The books of one client for the chart-of-accounts and tax-key tests: accounts, tax keys and cost
-// centres written as the dialogs write them, on top of the two-client fixture (every row also exists,
+// The books of one client for the master-data tests: accounts, tax keys, cost centres and personal
+// accounts written as the dialogs write them, on top of the two-client fixture (every row also exists,
 // mirrored, for the second client, which must never be touched). A preferences object on the test's
 // database is in force, in bookkeeping mode unless a test says otherwise.
 
@@ -56,6 +56,23 @@ protected:
     }
     void KostStelle(const std::string& id, std::int64_t nummer, const std::string& text) {
         Add("Kostenstellen", {{"ID", id}, {"Kostenstelle", static_cast<long long>(nummer)}, {"Textfeld", text}});
+    }
+    // A personal account with the columns the lists and the editor read; the rest as a new row has them.
+    void PersKonto(const std::string& id, std::int64_t konto, const std::string& name, std::int64_t kundenArt = 2,
+                   std::int64_t sachKonto = 10000, std::int64_t mahnung1 = 0) {
+        Add("Personenkonten", {{"ID", id},
+                               {"Konto", static_cast<long long>(konto)},
+                               {"KdName", name},
+                               {"KundenArt", static_cast<long long>(kundenArt)},
+                               {"AbrechnungArt", 2},
+                               {"SachKonto", static_cast<long long>(sachKonto)},
+                               {"OnlineKonto", 1},
+                               {"MandatsArt", 1},
+                               {"MahnungTage1", static_cast<long long>(mahnung1)},
+                               {"MahnungTage2", 0},
+                               {"MahnungTage3", 0},
+                               {"StartWert", 0},
+                               {"BestandAktuell", false}});
     }
 
     // One value of the current client's row with that identifier.

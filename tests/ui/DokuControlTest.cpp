@@ -308,7 +308,8 @@ TEST_P(DokuControlTest, LinksFilesAndNotesOpenByKind) {
     panel->Oeffnen->Push();
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], "http://www.example.org");
-    EXPECT_EQ(opened[1], "-x http://evil.example; rm -rf ~") << "handed over whole, as one address";
+    EXPECT_EQ(opened[1], "http://-x http://evil.example; rm -rf ~")
+        << "a web scheme counts only at the beginning; handed over whole, as one address";
     EXPECT_EQ(opened[2].rfind("file://", 0), 0u);
     EXPECT_NE(opened[2].find("Abrechnung%202023.pdf"), std::string::npos) << opened[2];
 
