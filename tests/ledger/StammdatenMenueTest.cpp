@@ -60,6 +60,48 @@ TEST_P(StammdatenMenue, MenuCommandsOpenTheLists) {
     EXPECT_FALSE(KontoBearbeiten::Offen());
 }
 
+TEST_P(StammdatenMenue, CostCentresAndPersonalAccountsOpenInTheRunningProgram) {
+    KostStelle("C1", 5, "Garten");
+    PersKonto("P1", 10001, "Anna");
+    ASSERT_TRUE(db().Commit());
+    App app;
+    for (const char* klasse : {"KostStellAnzeigen", "KostStellBearbeiten", "PersKtoAnzeigen", "PersKtoBearbeiten"})
+        EXPECT_TRUE(FensterTabelle::IstRegistriert(klasse)) << klasse;
+
+    app.Befehl("StammdatenKostenstellen");
+    ASSERT_TRUE(KostStellAnzeigen::Exists());
+    KostStellAnzeigen& k = KostStellAnzeigen::Instance();
+    EXPECT_TRUE(k.Visible());
+    EXPECT_EQ(k.Hauptliste().RowCount(), 1);
+    EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen("KostStellListe"));
+
+    app.Befehl("StammdatenPersonenkonten");
+    ASSERT_TRUE(PersKtoAnzeigen::Exists());
+    PersKtoAnzeigen& p = PersKtoAnzeigen::Instance();
+    EXPECT_TRUE(p.Visible());
+    EXPECT_EQ(p.Hauptliste().RowCount(), 1);
+    EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen("PersKtoListe"));
+
+    // An open list is only raised; the application-wide refresh rebuilds it, and the open dialogs.
+    KostStelle("C2", 6, "Dach");
+    PersKonto("P2", 10002, "Bert");
+    ASSERT_TRUE(db().Commit());
+    app.Befehl("StammdatenKostenstellen");
+    app.Befehl("StammdatenPersonenkonten");
+    EXPECT_EQ(k.Hauptliste().RowCount(), 1);
+    EXPECT_EQ(p.Hauptliste().RowCount(), 1);
+    k.Einfuege();
+    p.Einfuege();
+    app.Aktualisieren(true, false);
+    EXPECT_EQ(k.Hauptliste().RowCount(), 2);
+    EXPECT_EQ(p.Hauptliste().RowCount(), 2);
+    app.FensterSchliessen();
+    EXPECT_FALSE(KostStellBearbeiten::Offen());
+    EXPECT_FALSE(PersKtoBearbeiten::Offen());
+    EXPECT_FALSE(k.IsOpen());
+    EXPECT_FALSE(p.IsOpen());
+}
+
 INSTANTIATE_BACKENDS(StammdatenMenue);
 
 } // namespace
