@@ -70,9 +70,7 @@ protected:
                                {"MandatsArt", 1},
                                {"MahnungTage1", static_cast<long long>(mahnung1)},
                                {"MahnungTage2", 0},
-                               {"MahnungTage3", 0},
-                               {"StartWert", 0},
-                               {"BestandAktuell", false}});
+                               {"MahnungTage3", 0}});
     }
 
     // One value of the current client's row with that identifier.
@@ -85,8 +83,8 @@ protected:
     }
     std::int64_t Anzahl(const std::string& table, const std::string& where = "1 = 1",
                         const platform::db::Params& params = {}) {
-        platform::db::Params p = params;
-        p.insert(p.begin(), platform::db::Value(GlobaleDaten::Mandant));
+        platform::db::Params p{platform::db::Value(GlobaleDaten::Mandant)};
+        p.insert(p.end(), params.begin(), params.end());
         auto rs = db().Select("SELECT COUNT(*) FROM " + table + " WHERE Mandant = ? AND " + where, p);
         return rs && !rs->AtEnd() ? rs->Field(0).AsInt64() : -1;
     }
