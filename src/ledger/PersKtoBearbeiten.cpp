@@ -113,6 +113,11 @@ PersKtoBearbeiten::PersKtoBearbeiten() : gui::Window(gui::Window::Kind::Document
     MandatsArtPop_Open();
     AbrechnungPop_Open();
     logik_->Event_Open();
+    // The window's preparation makes bevel buttons focusable; on this form the menu and picture buttons
+    // stay out of the Tab order, so Tab goes from field to field.
+    for (gui::BevelButton* b : {ArtPop, AbrechnungPop, SachKtoPop, AnredePop, LandPop, ImportierevCard, AdressBuch,
+                                MandatsDatumKalender, MailButton, WebButton})
+        b->SetAcceptsFocus(false);
 }
 
 PersKtoBearbeiten::~PersKtoBearbeiten() {
