@@ -1,5 +1,7 @@
 #include "ledger/PersKtoAnzeigen.h"
 
+#include <algorithm>
+
 #include "core/DBInterfaceStammdaten.h"
 #include "core/Debug.h"
 #include "core/Environment.h"
@@ -172,7 +174,7 @@ void PersKtoAnzeigen::ErstelleListe() {
     inArbeit_->SetVisible(true);
     std::int64_t vertikal = -1, horizontal = -1;
     DialogHilfsroutinen::ScrollPositionSave(*hauptliste_, vertikal, horizontal);
-    hauptliste_->DeleteAllRows();
+    hauptliste_->SetRows({});
 
     // The view, the headings and the cells follow one reading of the mode and of the shown columns.
     const bool buchhaltung = DBInterface::DBAvailKonten();
@@ -192,21 +194,30 @@ void PersKtoAnzeigen::ErstelleListe() {
             hauptliste_->SetFontName(vorEin->GetSchriftArtBildschirm());
             hauptliste_->SetTextSize(static_cast<double>(vorEin->GetSchriftGroesseBildschirm()));
         }
-        // The list is built in one go: no other event is handled while its rows are half there.
-        std::vector<std::string> zeile;
+        std::vector<std::vector<std::string>> zeilen;
+        zeilen.reserve(static_cast<std::size_t>(rs->RecordCount()));
         for (; !rs->AtEnd(); rs->MoveNext()) {
-            zeile.clear();
+            std::vector<std::string> zeile;
+            zeile.reserve(gezeigt.size() + 1);
             for (auto& zelle : StammdatenListen::PersKtoZeile(*rs, gezeigt))
                 zeile.push_back(std::move(zelle.text));
             // The identifier travels in the cell past the last column, so the commands act on the row shown.
             zeile.push_back(rs->StringValue("ID"));
-            hauptliste_->AddRow(zeile);
+            zeilen.push_back(std::move(zeile));
         }
         rs->Close();
+        // The rows go in already in the order of the first column (numbers of five digits, so their text
+        // order is their numeric order), in the direction the user last chose for it: the list need not
+        // sort them again, which costs more than the whole build on a large client.
+        const bool absteigend = hauptliste_->ColumnSortDirection(0) == gui::ListBox::SortDirection::Descending;
+        std::stable_sort(zeilen.begin(), zeilen.end(), [absteigend](const auto& a, const auto& b) {
+            return absteigend ? b.front() < a.front() : a.front() < b.front();
+        });
+        // The list is built in one go: no other event is handled while its rows are half there.
+        hauptliste_->SetRows(std::move(zeilen));
     }
     Debug::SchreibeDebug("PersKtoAnzeigen Ende");
     hauptliste_->SetSortedColumn(0);
-    hauptliste_->Sort();
     DialogHilfsroutinen::ScrollPositionRestore(*hauptliste_, vertikal, horizontal);
     inArbeit_->SetVisible(false);
     DimButtons();

@@ -24,6 +24,29 @@ namespace {
 namespace gui = platform::gui;
 using testsupport::ModalQueue;
 
+// The entries a context menu offers (separators and the menu bar's standard entries left out), and the
+// entry the test picks by its text.
+struct KontextMenue {
+    std::vector<std::string> aktionen;
+    std::string wahl;
+    KontextMenue() {
+        gui::MenuItem::SetPopUpResponder([this](const gui::MenuItem& root) -> std::shared_ptr<gui::MenuItem> {
+            aktionen.clear();
+            std::shared_ptr<gui::MenuItem> gewaehlt;
+            for (std::size_t i = 0; i < root.Count(); ++i) {
+                auto item = root.Child(i);
+                if (item->IsSeparator() || !item->Name().empty())
+                    continue;
+                aktionen.push_back(item->Text());
+                if (item->Text() == wahl)
+                    gewaehlt = item;
+            }
+            return gewaehlt;
+        });
+    }
+    ~KontextMenue() { gui::MenuItem::SetPopUpResponder(nullptr); }
+};
+
 class KostStellFenster : public testsupport::FensterBasis {
 protected:
     void SetUp() override {
@@ -485,6 +508,30 @@ TEST_P(KostStellFenster, ChangingAnInsertDialogLetsGoOfTheInsertName) {
     k.DimButtons();
     EXPECT_TRUE(k.Einfuegen().Enabled());
     EXPECT_EQ(Anzahl("Kostenstellen"), 3) << "Cancel writes nothing";
+}
+
+TEST_P(KostStellFenster, ContextMenuOffersWhatTheButtonsAllow) {
+    KostStellAnzeigen& k = Offen();
+    KontextMenue menue;
+    k.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_EQ(menue.aktionen, std::vector<std::string>{"Insert..."});
+    k.Hauptliste().SetSelected(ZeileVon(k, "042"), true);
+    k.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_EQ(menue.aktionen, (std::vector<std::string>{"Insert...", "Change...", "Delete...", "Copy..."}));
+    k.Hauptliste().SetSelected(ZeileVon(k, "007"), true);
+    k.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_EQ(menue.aktionen, (std::vector<std::string>{"Insert...", "Delete..."}));
+    k.Hauptliste().SetSelected(ZeileVon(k, "007"), false);
+    menue.wahl = "Copy...";
+    EXPECT_FALSE(k.Hauptliste_MouseDown(0, 0, true)) << "the press goes on to the list";
+    ASSERT_TRUE(KostStellBearbeiten::Offen());
+    EXPECT_EQ(KostStellBearbeiten::Instance().TextFeld().Text(), "Dach");
+    EXPECT_EQ(KostStellBearbeiten::Instance().KostStell().Text(), "");
+    GlobaleDaten::VorEin->SetBerechtigung(2);
+    k.DimButtons();
+    menue.wahl.clear();
+    k.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_TRUE(menue.aktionen.empty()) << "a reader is offered no action";
 }
 
 INSTANTIATE_BACKENDS(KostStellFenster);

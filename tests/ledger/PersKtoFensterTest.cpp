@@ -7,6 +7,7 @@
 
 #include "FensterBasis.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/MenuItem.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/TextField.h"
@@ -17,6 +18,29 @@ namespace {
 
 namespace gui = platform::gui;
 using testsupport::ModalQueue;
+
+// The entries a context menu offers (separators and the menu bar's standard entries left out), and the
+// entry the test picks by its text.
+struct KontextMenue {
+    std::vector<std::string> aktionen;
+    std::string wahl;
+    KontextMenue() {
+        gui::MenuItem::SetPopUpResponder([this](const gui::MenuItem& root) -> std::shared_ptr<gui::MenuItem> {
+            aktionen.clear();
+            std::shared_ptr<gui::MenuItem> gewaehlt;
+            for (std::size_t i = 0; i < root.Count(); ++i) {
+                auto item = root.Child(i);
+                if (item->IsSeparator() || !item->Name().empty())
+                    continue;
+                aktionen.push_back(item->Text());
+                if (item->Text() == wahl)
+                    gewaehlt = item;
+            }
+            return gewaehlt;
+        });
+    }
+    ~KontextMenue() { gui::MenuItem::SetPopUpResponder(nullptr); }
+};
 
 class PersKtoFenster : public testsupport::FensterBasis {
 protected:
@@ -320,6 +344,30 @@ TEST_P(PersKtoFenster, ListCommandsFollowTheView) {
     EXPECT_EQ(log, (std::vector<std::string>{"print Personal-Accounts", "import PersKto 1Account",
                                              "columns "
                                              "PersKtoListe 1Acco"}));
+}
+
+TEST_P(PersKtoFenster, ContextMenuOffersWhatTheButtonsAllow) {
+    PersKtoAnzeigen& p = Offen();
+    KontextMenue menue;
+    p.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_EQ(menue.aktionen, std::vector<std::string>{"Insert..."});
+    p.Hauptliste().SetSelected(ZeileVon(p, "10001"), true);
+    p.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_EQ(menue.aktionen, (std::vector<std::string>{"Insert...", "Change...", "Delete...", "Copy..."}));
+    p.Hauptliste().SetSelected(ZeileVon(p, "10002"), true);
+    p.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_EQ(menue.aktionen, (std::vector<std::string>{"Insert...", "Delete..."}));
+    p.Hauptliste().SetSelected(ZeileVon(p, "10002"), false);
+    menue.wahl = "Change...";
+    EXPECT_FALSE(p.Hauptliste_MouseDown(0, 0, true));
+    ASSERT_TRUE(PersKtoBearbeiten::Offen());
+    EXPECT_EQ(PersKtoBearbeiten::Instance().Name->Text(), "Anna");
+    EXPECT_EQ(p.Hauptliste().SelCount(), 0) << "the row is deselected after Change";
+    GlobaleDaten::VorEin->SetBerechtigung(2);
+    p.DimButtons();
+    menue.wahl.clear();
+    p.Hauptliste_MouseDown(0, 0, true);
+    EXPECT_TRUE(menue.aktionen.empty());
 }
 
 INSTANTIATE_BACKENDS(PersKtoFenster);

@@ -119,6 +119,34 @@ TEST_F(ListBoxTest, SelectionFiresChangeAndFollowsRows) {
     EXPECT_EQ(list->SelCount(), 0);
 }
 
+// A whole list replaced at once: the rows, their hidden cells, the selection gone, and the list working
+// as before afterwards.
+TEST_F(ListBoxTest, SetRowsReplacesEveryRowAtOnce) {
+    list->SetSelectionType(ListBox::SelectionType::Multiple);
+    Fill({{"a"}, {"b"}});
+    list->SetSelected(1, true);
+    int changes = 0;
+    list->OnChange = [&] { ++changes; };
+    window->Show();
+    list->SetRows({{"0420", "D", "Rent", "ID7"}, {"0100", "C", "Bank", "ID3"}, {"0300", "", "", "ID9"}});
+    EXPECT_EQ(list->RowCount(), 3);
+    EXPECT_EQ(list->SelCount(), 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list->Cell(0, 3), "ID7") << "a hidden cell";
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"Rent", "Bank", ""}));
+    list->SetSortedColumn(0);
+    list->Sort();
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"ID3", "ID9", "ID7"}));
+    list->SetSelected(2, true);
+    EXPECT_EQ(list->SelectedRows(), std::vector<int>{2});
+    EXPECT_EQ(changes, 2);
+    list->SetRows({});
+    EXPECT_EQ(list->RowCount(), 0);
+    EXPECT_EQ(list->SelCount(), 0);
+    EXPECT_EQ(list->AddRow({"x"}), 0) << "rows are added as before";
+    window->Close();
+}
+
 TEST_F(ListBoxTest, CellPropertiesStayWithTheirCells) {
     int row = list->AddRow({"Title", "", ""});
     list->SetCellBold(row, 0, true);

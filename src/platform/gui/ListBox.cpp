@@ -915,6 +915,26 @@ void ListBox::DeleteAllRows() {
     d.suppressChange = false;
     d.SelectionChanged();
 }
+void ListBox::SetRows(std::vector<std::vector<std::string>> cells) {
+    auto& d = D(*impl_);
+    d.suppressChange = true;
+    d.view.unset_model();
+    if (d.tree)
+        d.tree->clear();
+    else
+        d.flat->clear();
+    d.rows.clear();
+    d.indexValid = false;
+    d.rows.reserve(cells.size());
+    for (auto& c : cells) {
+        auto row = std::make_unique<Row>();
+        row->cells = std::move(c);
+        d.Append(std::move(row));
+    }
+    d.view.set_model(d.Model());
+    d.suppressChange = false;
+    d.SelectionChanged();
+}
 
 namespace {
 Row* At(const ListBoxImpl& d, int row) {

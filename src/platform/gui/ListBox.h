@@ -68,6 +68,10 @@ public:
     int InsertRow(int row, const std::vector<std::string>& cells, int depth = 0);
     void RemoveRow(int row);
     void DeleteAllRows();
+    // Replaces every row of a flat list by these (each filling its cells from column 0), the selection
+    // cleared. The view lets go of its rows meanwhile, so a list of many thousand rows is emptied and
+    // filled in one step instead of being redrawn row by row.
+    void SetRows(std::vector<std::vector<std::string>> rows);
     int LastIndex() const;
 
     // Cells; column indexes at and beyond ColumnCount are hidden cells.
