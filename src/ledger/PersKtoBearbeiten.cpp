@@ -182,11 +182,14 @@ void PersKtoBearbeiten::ErstelleKopf() {
     ArtText->SetAlignment(gui::Alignment::Right);
     Art = &Feld(*this, "Art", {182, 18, 30, 22}, 1, HlpKontoArt(), 3);
     Art->SetText("K");
+    // A letter stands for an entry of the type list: it is typed in capitals, as the check compares it.
+    Art->SetInputFilter(gui::TextField::InputFilter::UpperCase);
     ArtPop = &MenueKnopf(*this, "ArtPop", {219, 19, 21, 20});
     AbrechnungText = &Beschriftung(*this, "AbrechnungText", {253, 20, 83, 18}, Resourcen::ResAbrechnungDP());
     AbrechnungText->SetAlignment(gui::Alignment::Right);
     Abrechnung = &Feld(*this, "Abrechnung", {342, 18, 30, 22}, 1, HlpAbrechnung(), 6);
     Abrechnung->SetText("B");
+    Abrechnung->SetInputFilter(gui::TextField::InputFilter::UpperCase);
     AbrechnungPop = &MenueKnopf(*this, "AbrechnungPop", {379, 19, 21, 20});
     ImportierevCard = &MenueKnopf(*this, "ImportierevCard", {843, 17, 36, 30});
     Bild(*ImportierevCard, "vCardBild", "contact-new", 24);
@@ -772,8 +775,6 @@ bool PersKtoBearbeiten::_AblageSchliessen_Action() {
     Close();
     return true;
 }
-
-void PersKtoBearbeiten::Event_Open() {}
 
 void PersKtoBearbeiten::Event_Close() {
     logik_->Event_Close();

@@ -178,7 +178,6 @@ public:
     void OK_Action();
     bool _AblageSchliessen_Action();
 
-    void Event_Open() override;
     void Event_Close() override;
 
     // State fields, read and written by the logic.

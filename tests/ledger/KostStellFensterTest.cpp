@@ -296,6 +296,16 @@ TEST_P(KostStellFenster, ListCommandsWithoutAColumnChoice) {
     k.RunMenuHandler("AblageDrucken");
     EXPECT_TRUE(k.RunMenuHandler("ImportierenDatei"));
     EXPECT_EQ(log, (std::vector<std::string>{"print Cost center", "import 0 KostStell 1Cost center;1Text"}));
+    // The spreadsheet export and import stay as the menu bar's rules leave them, disabled: their routines
+    // are empty.
+    k.SetMenuBar(HauptMenue::Instance());
+    for (const char* name : {"ExportierenExcel", "ImportierenExcel"})
+        HauptMenue::Instance()->FindItem(name)->SetEnabled(false);
+    k.Befehle().EnableMenuItems();
+    auto an = [&](const char* name) { return HauptMenue::Instance()->FindItem(name)->Enabled(); };
+    EXPECT_TRUE(an("ExportierenDatei"));
+    EXPECT_FALSE(an("ExportierenExcel"));
+    EXPECT_FALSE(an("ImportierenExcel"));
 }
 
 // --- The dialog -----------------------------------------------------------------------------------------

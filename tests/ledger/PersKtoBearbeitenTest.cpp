@@ -13,6 +13,7 @@
 #include "FensterBasis.h"
 #include "core/StringUtils.h"
 #include "platform/gui/BevelButton.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/GroupBox.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/PopupMenu.h"
@@ -252,6 +253,8 @@ TEST_P(PersKtoBearbeitenTest, SizeTabsPlacesAndLimits) {
         EXPECT_EQ(e.ControlAs<gui::TextField>(name)->MaximumLength(), grenze) << name;
     for (gui::TextField* f : {e.Konto, e.Mahnung1, e.Mahnung2, e.Mahnung3})
         EXPECT_EQ(f->Filter(), gui::TextField::InputFilter::Digits) << f->Name();
+    for (gui::TextField* f : {e.Art, e.Abrechnung})
+        EXPECT_EQ(f->Filter(), gui::TextField::InputFilter::UpperCase) << f->Name();
     EXPECT_EQ(e.Art->Text(), "K");
     EXPECT_EQ(e.Abrechnung->Text(), "B");
     EXPECT_EQ(e.OnlineBankingPop->ListIndex(), 0);
@@ -608,6 +611,34 @@ TEST_P(PersKtoBearbeitenTest, MailAndWeb) {
     e.WebButton->Push();
     EXPECT_EQ(geoeffnet, (std::vector<std::string>{"mailto:a@x.org%3Fcc%3Deve@y.org",
                                                    "http://file:///etc/passwd?http://x", "https://example.org"}));
+}
+
+TEST_P(PersKtoBearbeitenTest, AddressFromAVCard) {
+    PersKtoBearbeiten& e = Einfuegen();
+    std::optional<std::filesystem::path> datei;
+    std::vector<std::string> filter;
+    gui::FileDialog::SetResponder([&](const gui::FileDialog::Request& r) {
+        for (const auto& f : r.filters)
+            filter.push_back(f.name);
+        return datei;
+    });
+    e.Name->SetText("vorher");
+    e.ImportierevCard->Push();
+    EXPECT_EQ(e.Name->Text(), "vorher") << "cancelled: nothing changes";
+    EXPECT_EQ(filter.size(), 2u) << "vCards and text files are offered";
+    datei = std::filesystem::path(LINVEXA_TEST_DATA) / "vcard" / "not-a-card.txt";
+    e.ImportierevCard->Push();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("not possible to read this vCard"), std::string::npos);
+    EXPECT_EQ(e.Name->Text(), "vorher");
+    datei = std::filesystem::path(LINVEXA_TEST_DATA) / "vcard" / "v30-utf8.vcf";
+    e.ImportierevCard->Push();
+    EXPECT_EQ(e.Name->Text(), "Anna M\xc3\xbcller");
+    EXPECT_EQ(e.Strasse->Text(), "Main Street 1");
+    EXPECT_EQ(e.PLZ->Text(), "12345");
+    EXPECT_EQ(e.Ort->Text(), "Springfield");
+    EXPECT_EQ(e.Telefon->Text(), "555-9876");
+    gui::FileDialog::SetResponder({});
 }
 
 TEST_P(PersKtoBearbeitenTest, ReminderDaysAreDigitsOnly) {
