@@ -183,13 +183,13 @@ void PersKtoBearbeiten::ErstelleKopf() {
     Art = &Feld(*this, "Art", {182, 18, 30, 22}, 1, HlpKontoArt(), 3);
     Art->SetText("K");
     // A letter stands for an entry of the type list: it is typed in capitals, as the check compares it.
-    Art->SetInputFilter(gui::TextField::InputFilter::UpperCase);
+    Art->SetUpperCase(true);
     ArtPop = &MenueKnopf(*this, "ArtPop", {219, 19, 21, 20});
     AbrechnungText = &Beschriftung(*this, "AbrechnungText", {253, 20, 83, 18}, Resourcen::ResAbrechnungDP());
     AbrechnungText->SetAlignment(gui::Alignment::Right);
     Abrechnung = &Feld(*this, "Abrechnung", {342, 18, 30, 22}, 1, HlpAbrechnung(), 6);
     Abrechnung->SetText("B");
-    Abrechnung->SetInputFilter(gui::TextField::InputFilter::UpperCase);
+    Abrechnung->SetUpperCase(true);
     AbrechnungPop = &MenueKnopf(*this, "AbrechnungPop", {379, 19, 21, 20});
     ImportierevCard = &MenueKnopf(*this, "ImportierevCard", {843, 17, 36, 30});
     Bild(*ImportierevCard, "vCardBild", "contact-new", 24);

@@ -254,7 +254,7 @@ TEST_P(PersKtoBearbeitenTest, SizeTabsPlacesAndLimits) {
     for (gui::TextField* f : {e.Konto, e.Mahnung1, e.Mahnung2, e.Mahnung3})
         EXPECT_EQ(f->Filter(), gui::TextField::InputFilter::Digits) << f->Name();
     for (gui::TextField* f : {e.Art, e.Abrechnung})
-        EXPECT_EQ(f->Filter(), gui::TextField::InputFilter::UpperCase) << f->Name();
+        EXPECT_TRUE(f->UpperCase()) << f->Name();
     EXPECT_EQ(e.Art->Text(), "K");
     EXPECT_EQ(e.Abrechnung->Text(), "B");
     EXPECT_EQ(e.OnlineBankingPop->ListIndex(), 0);

@@ -60,6 +60,8 @@ protected:
         PersKtoAnzeigen& f = PersKtoAnzeigen::Instance();
         f.Show();
         f.Aktualisiere();
+        // The desktop draws the window before the user can move or resize it.
+        gui::Application::DoEvents();
         return f;
     }
     int ZeileVon(PersKtoAnzeigen& f, const std::string& nummer) {
