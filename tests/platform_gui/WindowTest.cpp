@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/Clipboard.h"
@@ -199,6 +201,44 @@ TEST_F(WindowTest, AnchorsMoveAndStretchControlsOnResize) {
     EXPECT_EQ(right.Bounds(), (Rect{310, 270, 80, 22}));
     EXPECT_EQ(list.Bounds(), (Rect{10, 70, 380, 190}));
     window.Close();
+}
+
+// A window closed and shown again keeps the size the program gave it, also when it was closed before
+// the desktop had answered its first showing: that late answer, of the size it was created with, must
+// not be taken for the answer to the new showing.
+class Sizes : public Window {
+public:
+    Sizes() : Window(Kind::Document, 300, 200) {
+        right = &Add<PushButton>("Right", {210, 170, 80, 22}, LockRight | LockBottom);
+    }
+    void Event_Resized() override { seen.push_back({Width(), Height()}); }
+    PushButton* right;
+    std::vector<std::pair<int, int>> seen;
+};
+
+TEST_F(WindowTest, WindowShownAgainKeepsTheSizeTheProgramGaveIt) {
+    for (bool answeredWhileHidden : {true, false}) {
+        SCOPED_TRACE(answeredWhileHidden ? "late answer while hidden" : "late answer after showing again");
+        Sizes window;
+        window.Show();
+        window.SetSize(400, 250);
+        window.Close();
+        if (answeredWhileHidden)
+            Simulate::AwaitDisplay();
+        window.seen.clear();
+        window.Show();
+        window.SetSize(400, 250);
+        Simulate::AwaitDisplay();
+        Simulate::AwaitDisplay();
+        EXPECT_EQ(window.Width(), 400);
+        EXPECT_EQ(window.Height(), 250);
+        EXPECT_EQ(window.ContainerWidth(), 400);
+        EXPECT_EQ(window.ContainerHeight(), 250);
+        EXPECT_EQ(window.right->Bounds(), (Rect{310, 220, 80, 22}));
+        for (auto [w, h] : window.seen)
+            EXPECT_EQ(std::make_pair(w, h), std::make_pair(400, 250)) << "a passing size reported";
+        window.Close();
+    }
 }
 
 TEST_F(WindowTest, ControlsAreFoundByNameWithoutRegardToCase) {

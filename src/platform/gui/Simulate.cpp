@@ -268,6 +268,12 @@ void Settle() {
     Application::DoEvents();
 }
 
+void AwaitDisplay() {
+    if (auto display = Gdk::Display::get_default())
+        display->sync();
+    Application::DoEvents();
+}
+
 namespace {
 GtkWidget* ShownToplevel(GType type) {
     GtkWidget* found = nullptr;

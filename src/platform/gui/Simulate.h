@@ -51,6 +51,9 @@ bool DragRow(ListBox& list, int from, int to);
 bool ResizeByUser(Window& window, int width, int height);
 // Processes the pending events, so that what the key presses started has happened.
 void Settle();
+// Waits until the display server has carried out every request sent so far, then processes its
+// answers: what the desktop will report of the windows' places and sizes has been reported.
+void AwaitDisplay();
 // The desktop's own page set-up and print dialogs answered as a user would: waits up to the time until
 // one is shown, then presses OK or Cancel. A print dialog is confirmed only once its printer (the one
 // its settings name) is chosen. False when no such dialog came up or it could not be confirmed.

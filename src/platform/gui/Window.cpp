@@ -271,6 +271,12 @@ bool WindowImpl::on_delete_event(GdkEventAny*) {
 }
 
 bool WindowImpl::on_configure_event(GdkEventConfigure* event) {
+    // The desktop may answer a showing only after the window was hidden again (closed at once). The
+    // toolkit would take that late answer, with the size the window had then, for the answer to its next
+    // showing and lay the form out at that old size before the size the program has set since arrives.
+    // A hidden window has no size of the desktop's to learn: the showing asks for the size it needs.
+    if (!get_mapped())
+        return true;
     bool moved = event->x != left || event->y != top;
     bool result = Gtk::Window::on_configure_event(event);
     if (moved && open && get_visible()) {
