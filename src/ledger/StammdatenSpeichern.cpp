@@ -5,59 +5,34 @@
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
-#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
 #include "platform/db/Database.h"
-#include "ui/DialogHilfsroutinenNummern.h"
 
 namespace StammdatenSpeichern {
 
 using DBInterface::KontoReferenz;
 using DBInterface::SteuerReferenz;
-using platform::db::Connection;
 
 namespace {
 
 constexpr std::int64_t kKeinKonto = 10000;
 constexpr std::int64_t kKeineKostStelle = 1000000000;
 
-Connection& Db() {
-    return *GlobaleDaten::Datenbank;
-}
+using WriteAction::Db;
+using WriteAction::Sperre;
 
-// The database's message of the last statement, logged by the program's error check (which also ends
-// the program when another instance holds the database locked).
 Antwort Fehlschlag() {
-    Antwort a;
-    a.ergebnis = Ergebnis::Fehler;
-    a.meldung = Db().ErrorMessage();
-    Debug::DBErrorDebug(Db());
-    return a;
+    return WriteAction::Fehlschlag<Antwort>();
 }
 
-Antwort Abbruch(Ergebnis ergebnis, std::string meldung = {}) {
-    Antwort a;
-    a.ergebnis = ergebnis;
-    a.meldung = std::move(meldung);
-    return a;
+std::optional<Antwort> Erwarte(const std::optional<bool>& antwort, bool erwartet, Ergebnis sonst) {
+    return WriteAction::Erwarte<Antwort>(antwort, erwartet, sonst);
 }
 
 // Runs the action in one transaction under the client's lock of numbers, so that two workstations
 // checking the same number or key one after the other never both find it free.
 template <class Action> Antwort InTransaktion(Action action) {
-    TransactionScope scope;
-    if (!DialogHilfsroutinen::LockNumberDrawing(Db(), GlobaleDaten::Mandant))
-        return Fehlschlag();
-    Antwort antwort = action();
-    if (!antwort.ok())
-        return antwort; // the scope rolls back
-    if (!scope.Commit()) {
-        Antwort a;
-        a.ergebnis = Ergebnis::Fehler;
-        a.meldung = Db().ErrorMessage();
-        return a;
-    }
-    return antwort;
+    return WriteAction::InTransaktion<Antwort>(Sperre::Mandant, action);
 }
 
 platform::db::Params KontoWerteParams(const KontoWerte& w) {
@@ -74,29 +49,12 @@ platform::db::Params KontoWerteParams(const KontoWerte& w) {
 
 // The proposals of an account are judged by exact lookups of the client's master data.
 std::optional<Antwort> PruefeVorschlaege(const KontoWerte& w) {
-    if (!w.steuervorschlag.empty()) {
-        const auto da = DBInterface::DBExistsSteuerSchluessel(w.steuervorschlag);
-        if (!da)
-            return Fehlschlag();
-        if (!*da)
-            return Abbruch(Ergebnis::SteuerFehlt);
-    }
-    if (w.kstStVorschlag != kKeineKostStelle) {
-        const auto da = DBInterface::DBExistsKostStell(w.kstStVorschlag);
-        if (!da)
-            return Fehlschlag();
-        if (!*da)
-            return Abbruch(Ergebnis::KostStellFehlt);
-    }
+    if (!w.steuervorschlag.empty())
+        if (auto f = Erwarte(DBInterface::DBExistsSteuerSchluessel(w.steuervorschlag), true, Ergebnis::SteuerFehlt))
+            return f;
+    if (w.kstStVorschlag != kKeineKostStelle)
+        return Erwarte(DBInterface::DBExistsKostStell(w.kstStVorschlag), true, Ergebnis::KostStellFehlt);
     return std::nullopt;
-}
-
-std::optional<bool> ZeileDa(const char* tabelle, const std::string& id) {
-    auto rs = Db().Select(std::string("SELECT ID FROM ") + tabelle + " WHERE Mandant = ? AND ID = ?",
-                          {GlobaleDaten::Mandant, id});
-    if (!rs)
-        return std::nullopt;
-    return !rs->AtEnd();
 }
 
 bool FuegeKontoEin(const KontoWerte& w) {
@@ -183,50 +141,23 @@ Verwendung SteuerVerwendung(const std::string& schluessel) {
     return Verwendung::Frei;
 }
 
-namespace {
-
-template <class T, class Check> std::optional<Befund> ErsteBenutzte(const std::vector<T>& eintraege, Check check) {
-    for (std::size_t i = eintraege.size(); i-- > 0;) {
-        const Verwendung v = check(eintraege[i]);
-        if (v == Verwendung::Frei)
-            continue;
-        Befund b;
-        b.verwendung = v;
-        b.index = i;
-        if (v == Verwendung::Fehler)
-            b.fehler = Db().ErrorMessage();
-        return b;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 std::optional<Befund> ErsteBenutzteKonto(const std::vector<std::int64_t>& konten) {
-    return ErsteBenutzte(konten, [](std::int64_t k) { return KontoVerwendung(k, KontoListenPruefungen()); });
+    return WriteAction::ErsteBenutzte(konten,
+                                      [](std::int64_t k) { return KontoVerwendung(k, KontoListenPruefungen()); });
 }
 
 std::optional<Befund> ErsteBenutzteSteuer(const std::vector<std::string>& schluessel) {
-    return ErsteBenutzte(schluessel, [](const std::string& s) { return SteuerVerwendung(s); });
+    return WriteAction::ErsteBenutzte(schluessel, [](const std::string& s) { return SteuerVerwendung(s); });
 }
 
 // --- Accounts ----------------------------------------------------------------------------------------
 
 Antwort SpeichereKonto(const KontoWerte& w, bool aendern) {
     return InTransaktion([&]() -> Antwort {
-        if (aendern) {
-            const auto da = ZeileDa("Konten", w.id);
-            if (!da)
-                return Fehlschlag();
-            if (!*da)
-                return Abbruch(Ergebnis::NichtMehrDa);
-        } else {
-            const auto vergeben = DBInterface::DBExistsKontenKonto(w.konto);
-            if (!vergeben)
-                return Fehlschlag();
-            if (*vergeben)
-                return Abbruch(Ergebnis::Vergeben);
-        }
+        const auto ziel = aendern ? Erwarte(WriteAction::ZeileDa("Konten", w.id), true, Ergebnis::NichtMehrDa)
+                                  : Erwarte(DBInterface::DBExistsKontenKonto(w.konto), false, Ergebnis::Vergeben);
+        if (ziel)
+            return *ziel;
         if (auto fehler = PruefeVorschlaege(w))
             return *fehler;
         if (aendern) {
@@ -249,20 +180,10 @@ Antwort SpeichereKonto(const KontoWerte& w, bool aendern) {
 }
 
 Antwort LoescheKonten(const std::vector<KontoEintrag>& konten) {
-    return InTransaktion([&]() -> Antwort {
-        for (std::size_t i = konten.size(); i-- > 0;) {
-            const Verwendung v = KontoVerwendung(konten[i].konto, KontoListenPruefungen());
-            if (v == Verwendung::Fehler)
-                return Fehlschlag();
-            if (v == Verwendung::Benutzt) {
-                Antwort a = Abbruch(Ergebnis::Benutzt);
-                a.anzahl = i;
-                return a;
-            }
-            if (!Db().Execute("DELETE FROM Konten WHERE Mandant = ? AND ID = ?", {GlobaleDaten::Mandant, konten[i].id}))
-                return Fehlschlag();
-        }
-        return Antwort{};
+    return InTransaktion([&] {
+        return WriteAction::LoescheUnbenutzte<Antwort>(
+            konten, [](const KontoEintrag& e) { return KontoVerwendung(e.konto, KontoListenPruefungen()); },
+            [](const KontoEintrag& e) { return WriteAction::LoescheZeile("Konten", e.id); }, &Antwort::anzahl);
     });
 }
 
@@ -308,30 +229,16 @@ std::optional<bool> SteuerKontoFrei(std::int64_t konto, const std::string& schlu
 
 Antwort SpeichereSteuer(const SteuerWerte& w, bool aendern) {
     return InTransaktion([&]() -> Antwort {
-        if (aendern) {
-            const auto da = ZeileDa("SteuerSchluessel", w.id);
-            if (!da)
-                return Fehlschlag();
-            if (!*da)
-                return Abbruch(Ergebnis::NichtMehrDa);
-        } else {
-            const auto vergeben = DBInterface::DBExistsSteuerSchluessel(w.schluessel);
-            if (!vergeben)
-                return Fehlschlag();
-            if (*vergeben)
-                return Abbruch(Ergebnis::Vergeben);
-        }
+        const auto ziel = aendern
+                              ? Erwarte(WriteAction::ZeileDa("SteuerSchluessel", w.id), true, Ergebnis::NichtMehrDa)
+                              : Erwarte(DBInterface::DBExistsSteuerSchluessel(w.schluessel), false, Ergebnis::Vergeben);
+        if (ziel)
+            return *ziel;
         if (w.konto != kKeinKonto) {
-            const auto da = DBInterface::DBExistsKontenKonto(w.konto);
-            if (!da)
-                return Fehlschlag();
-            if (!*da)
-                return Abbruch(Ergebnis::KontoFehlt);
-            const auto frei = SteuerKontoFrei(w.konto, w.schluessel);
-            if (!frei)
-                return Fehlschlag();
-            if (!*frei)
-                return Abbruch(Ergebnis::KontoHatSchluessel);
+            if (auto f = Erwarte(DBInterface::DBExistsKontenKonto(w.konto), true, Ergebnis::KontoFehlt))
+                return *f;
+            if (auto f = Erwarte(SteuerKontoFrei(w.konto, w.schluessel), true, Ergebnis::KontoHatSchluessel))
+                return *f;
         }
         if (aendern) {
             if (!Db().Execute("UPDATE SteuerSchluessel SET Steuersatz = ?, SteuerArt = ?, Konto = ?, Textfeld = ? "
@@ -353,35 +260,19 @@ Antwort SpeichereSteuer(const SteuerWerte& w, bool aendern) {
                 return Fehlschlag();
             Debug::SchreibeDebug("Insert SteuerBearbeiten");
         }
-        // The rate of a key enters every statement and plan that uses it, so they are computed anew; the
-        // marks belong to the same action as the key.
-        // Both mark routines run the error check themselves; their failure is read from the connection.
-        Hilfsroutinen::SetzeAbrechnungDirty();
-        if (Db().Error())
-            return Abbruch(Ergebnis::Fehler, Db().ErrorMessage());
-        Hilfsroutinen::SetzeWirtschaftsplanDirty();
-        if (Db().Error())
-            return Abbruch(Ergebnis::Fehler, Db().ErrorMessage());
+        // The rate of a key enters every statement and plan that uses it, so they are computed anew.
+        if (auto fehler = WriteAction::Neuberechnung<Antwort>())
+            return *fehler;
         return Antwort{};
     });
 }
 
 Antwort LoescheSteuern(const std::vector<SteuerEintrag>& schluessel) {
-    return InTransaktion([&]() -> Antwort {
-        for (std::size_t i = schluessel.size(); i-- > 0;) {
-            const Verwendung v = SteuerVerwendung(schluessel[i].schluessel);
-            if (v == Verwendung::Fehler)
-                return Fehlschlag();
-            if (v == Verwendung::Benutzt) {
-                Antwort a = Abbruch(Ergebnis::Benutzt);
-                a.anzahl = i;
-                return a;
-            }
-            if (!Db().Execute("DELETE FROM SteuerSchluessel WHERE Mandant = ? AND ID = ?",
-                              {GlobaleDaten::Mandant, schluessel[i].id}))
-                return Fehlschlag();
-        }
-        return Antwort{};
+    return InTransaktion([&] {
+        return WriteAction::LoescheUnbenutzte<Antwort>(
+            schluessel, [](const SteuerEintrag& e) { return SteuerVerwendung(e.schluessel); },
+            [](const SteuerEintrag& e) { return WriteAction::LoescheZeile("SteuerSchluessel", e.id); },
+            &Antwort::anzahl);
     });
 }
 
