@@ -63,17 +63,6 @@ bool OkErlaubt(const Flags& f, bool buchhaltung) {
     return immer && f.kontoNetto && f.kostStellNetto && f.kontoBrutto && f.kostStellBrutto;
 }
 
-Knoepfe ListenKnoepfe(bool leser, int ausgewaehlt, bool editorOffen) {
-    Knoepfe k;
-    if (leser)
-        return k;
-    k.loeschen = ausgewaehlt >= 1;
-    k.aendern = ausgewaehlt == 1 && !editorOffen;
-    k.kopieren = ausgewaehlt == 1 && !editorOffen;
-    k.einfuegen = !editorOffen;
-    return k;
-}
-
 std::vector<Zelle> ListenZellen(const Zeile& z, const std::vector<bool>& gezeigt, bool buchhaltung) {
     const Zelle alle[kSpalten] = {
         {z.textfeld},

@@ -17,6 +17,7 @@
 
 #include "core/FormulaFields.h"
 #include "platform/gui/Types.h"
+#include "ui/ListWindowRules.h"
 
 namespace VerteilSchlRegeln {
 
@@ -112,16 +113,10 @@ bool OkErlaubt(const Flags& f, bool buchhaltung);
 
 // --- The list's buttons -------------------------------------------------------------------------------
 
-struct Knoepfe {
-    bool einfuegen = false;
-    bool aendern = false;
-    bool kopieren = false;
-    bool loeschen = false;
-    bool operator==(const Knoepfe&) const = default;
-};
 // A reader gets none. Otherwise Delete needs a selection, Change and Copy exactly one selected row, and
-// while the editor is open Insert, Change and Copy stay off.
-Knoepfe ListenKnoepfe(bool leser, int ausgewaehlt, bool editorOffen);
+// while the editor is open Insert, Change and Copy stay off: the rule of every master-data list.
+using ListWindowRules::Knoepfe;
+using ListWindowRules::ListenKnoepfe;
 
 // --- A stored line ------------------------------------------------------------------------------------
 
