@@ -1,7 +1,6 @@
 #include "ledger/KontoBearbeiten.h"
 
 #include "core/Debug.h"
-#include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/PopMenues.h"
 #include "core/Resourcen.h"
@@ -18,37 +17,14 @@
 #include "platform/gui/PushButton.h"
 #include "platform/gui/TextField.h"
 #include "ui/DialogHilfsroutinenFelder.h"
-#include "ui/FensterRoutinen.h"
-#include "ui/dialogs/DialogParts.h"
-#include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 namespace gui = platform::gui;
 
 namespace {
 
-std::unique_ptr<KontoBearbeiten>& Einzige() {
-    static std::unique_ptr<KontoBearbeiten> dialog;
-    return dialog;
-}
-
 constexpr const char* kEinfuegen = "KontoEinfuegen";
 constexpr const char* kAendern = "KontoAendern";
-
-// Sets a field's text with the field reactions held back, as the dialog's own fillings do.
-struct Still {
-    explicit Still(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
-    ~Still() { flag_ = vorher_; }
-    bool& flag_;
-    bool vorher_;
-};
-
-std::string Gross(const std::string& s) {
-    std::string r;
-    for (const auto& c : platform::Utf8::Characters(s))
-        r += c.size() == 1 ? std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c[0])))) : c;
-    return r;
-}
 
 void Melde(const std::string& text) {
     gui::MsgBox(StringUtils::ErsetzeText(text));
@@ -56,35 +32,10 @@ void Melde(const std::string& text) {
 
 } // namespace
 
-KontoBearbeiten& KontoBearbeiten::Instance() {
-    auto& d = Einzige();
-    // A closed dialog is not reused: the next opening starts from a fresh form.
-    if (d && !d->IsOpen() && !d->Visible() && d->offenerName_.empty())
-        d.reset();
-    if (!d)
-        d = std::make_unique<KontoBearbeiten>();
-    return *d;
-}
-
-bool KontoBearbeiten::Exists() {
-    return Einzige() != nullptr;
-}
-
-bool KontoBearbeiten::Offen() {
-    return Einzige() && !Einzige()->offenerName_.empty();
-}
-
-void KontoBearbeiten::Release() {
-    Einzige().reset();
-}
-
-KontoBearbeiten::KontoBearbeiten() : gui::Window(gui::Window::Kind::Document, 468, 220) {
+KontoBearbeiten::KontoBearbeiten()
+    : EditDialog(468, 220, {kEinfuegen, kAendern, ResFensterTitelAendern, false, "Kontobearbeiten"}) {
     CreateControls();
     Eroeffne();
-}
-
-KontoBearbeiten::~KontoBearbeiten() {
-    ui::DialogParts::LoeseHandler(*this);
 }
 
 void KontoBearbeiten::CreateControls() {
@@ -136,11 +87,7 @@ void KontoBearbeiten::CreateControls() {
     text_->SetSpellChecking(true);
     text_->SetHelpTag(HlpText());
 
-    abbrechen_ = &Add<gui::PushButton>("Abbrechen", {268, 185, 80, 20});
-    abbrechen_->SetCaption(Resourcen::ResAbbrechen());
-    ok_ = &Add<gui::PushButton>("OK", {368, 185, 80, 20});
-    ok_->SetCaption(Resourcen::ResEinfuegen());
-    SetCancelButton(abbrechen_);
+    ErstelleKnoepfe({268, 185, 80, 20}, {368, 185, 80, 20});
 
     int tab = 0;
     for (gui::Control* c : std::initializer_list<gui::Control*>{ktoNr_, automatik_, ktoArt_, ausWertArt_, steuerSchl_,
@@ -167,18 +114,7 @@ void KontoBearbeiten::CreateControls() {
     kostStellAus_->SetLeft(kostStellAus_->Left() + versatz);
     kostStellAus_->SetWidth(kostStellAus_->Width() - versatz);
 
-    auto navigation = [this](const gui::KeyEvent& key) { return Navigation(key); };
-    auto kontext = [](gui::TextField& f) {
-        return [&f](int, int, bool context) {
-            CMRoutinen::CMEditDialog(f, context);
-            return false;
-        };
-    };
-    for (gui::TextField* f : {ktoNr_, ktoArt_, ausWertArt_, steuerSchl_, kostStell_}) {
-        f->OnKeyDown = navigation;
-        f->OnMouseDown = kontext(*f);
-    }
-    text_->OnMouseDown = kontext(*text_);
+    VerbindeFelder({ktoNr_, ktoArt_, ausWertArt_, steuerSchl_, kostStell_}, *text_);
 
     ktoNr_->OnGotFocus = [this] {
         if (!TextAenderung && Aendern)
@@ -296,29 +232,10 @@ void KontoBearbeiten::CreateControls() {
         DialogHilfsroutinen::AllesSelektieren(*kostStell_);
     };
 
-    // OK is the default button only while the text has the focus, so Return elsewhere moves on.
-    text_->OnGotFocus = [this] {
-        if (TextAenderung)
-            return;
-        SetDefaultButton(ok_);
-        ok_->Refresh();
-    };
-    text_->OnLostFocus = [this] {
-        if (TextAenderung)
-            return;
-        SetDefaultButton(nullptr);
-        ok_->SetCaption(ok_->Caption());
-        ok_->Refresh();
-    };
-    text_->OnKeyDown = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPrevious(*this, key); };
     text_->OnTextChange = [this] {
         if (!TextAenderung)
             DimOK();
     };
-
-    abbrechen_->OnAction = [this] { Abbrechen_Action(); };
-    ok_->OnAction = [this] { OK_Action(); };
-    AddMenuHandler("AblageSchliessen", [this] { return _AblageSchliessen_Action(); });
 }
 
 // The opening step of the form: it runs once per dialog, before any mode is set.
@@ -337,42 +254,17 @@ void KontoBearbeiten::Eroeffne() {
     TextAenderung = false;
 }
 
-bool KontoBearbeiten::Navigation(const gui::KeyEvent& key) {
-    return DialogHilfsroutinen::GoPreviousNext(*this, key);
-}
-
-std::string KontoBearbeiten::FensterName() const {
-    return Aendern ? kAendern : kEinfuegen;
-}
-
-void KontoBearbeiten::Oeffne(const std::string& fensterName) {
-    // A dialog re-targeted to another mode lets go of the earlier mode's open flag and Window-menu entry.
-    if (!offenerName_.empty() && offenerName_ != fensterName)
-        FensterRoutinen::VergissFenster(offenerName_, Title());
-    offenerName_ = fensterName;
-    FensterRoutinen::LadeDialogInfo(*this, fensterName);
-}
-
 void KontoBearbeiten::SetzeEinfuegen() {
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     Testen();
     ktoNr_->SetFocus();
 }
 
 void KontoBearbeiten::SetzeAendern(std::int64_t konto) {
     TextAenderung = true;
-    const std::string alterTitel = Title();
-    SetTitle(ResFensterTitelAendern());
-    if (!offenerName_.empty() && offenerName_ != kAendern) {
-        FensterRoutinen::VergissFenster(offenerName_, alterTitel);
-        offenerName_.clear();
-    }
-    Oeffne(kAendern);
+    OeffneAendern();
     KtoNrOK = true;
-    ktoNr_->SetReadOnly(true);
-    ktoNrText_->SetTextColor(gui::Color{GlobaleDaten::Rot.red, GlobaleDaten::Rot.green, GlobaleDaten::Rot.blue});
-    Aendern = true;
-    ok_->SetCaption(Resourcen::ResAendern());
+    SperreSchluessel(*ktoNr_, *ktoNrText_);
     ok_->SetEnabled(true);
     Fuelle(konto, true);
     TextAenderung = false;
@@ -386,7 +278,7 @@ void KontoBearbeiten::SetzeAendern(std::int64_t konto) {
 
 void KontoBearbeiten::SetzeKopieren(std::int64_t konto) {
     TextAenderung = true;
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     Fuelle(konto, false);
     StartWert = 0;
     TextAenderung = false;
@@ -617,32 +509,10 @@ void KontoBearbeiten::OK_Action() {
         }
         return;
     }
-    KtoNrOK = false;
-    Debug::SchreibeDebug("DialogLoeschen Kontobearbeiten");
-    DialogLoeschen();
-    Debug::SchreibeDebug("DimOK Kontobearbeiten");
-    DimOK();
-    ktoNr_->SetFocus();
-    Debug::SchreibeDebug("Aktualisiere Kontobearbeiten");
-    if (auto& refresh = Environment::Current().refreshWindows)
-        refresh(true, false);
-    if (Aendern)
-        Close();
-    else
-        Debug::SchreibeDebug("Schliesse Kontobearbeiten");
-}
-
-void KontoBearbeiten::Abbrechen_Action() {
-    Close();
-}
-
-bool KontoBearbeiten::_AblageSchliessen_Action() {
-    Close();
-    return true;
-}
-
-void KontoBearbeiten::Event_Close() {
-    TextAenderung = false;
-    FensterRoutinen::SpeichereFensterInfo(*this, FensterName());
-    offenerName_.clear();
+    Gespeichert(
+        [this] {
+            KtoNrOK = false;
+            DialogLoeschen();
+        },
+        [this] { DimOK(); }, *ktoNr_);
 }

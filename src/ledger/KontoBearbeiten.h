@@ -10,7 +10,8 @@
 #include <string>
 
 #include "platform/LocalizedText.h"
-#include "platform/gui/Window.h"
+#include "ui/EditDialog.h"
+#include "ui/SingleWindow.h"
 
 namespace platform::gui {
 class BevelButton;
@@ -20,7 +21,7 @@ class PushButton;
 class TextField;
 } // namespace platform::gui
 
-class KontoBearbeiten : public platform::gui::Window {
+class KontoBearbeiten : public EditDialog, public SingleWindow<KontoBearbeiten> {
 public:
     using Text = platform::LocalizedText::Constant;
     static constexpr Text ResFensterTitel{"KontoBearbeiten.ResFensterTitel", "Insert Account"};
@@ -54,15 +55,9 @@ public:
     static constexpr Text ResSpeicherFehler{"KontoBearbeiten.ResSpeicherFehler",
                                             "The account could not be saved.\r\r^1"};
 
-    // The one dialog of the program: created on first use; a closed dialog is replaced by a fresh one.
-    static KontoBearbeiten& Instance();
-    static bool Exists();
-    // Whether the dialog is open in this program (never a stored flag).
-    static bool Offen();
-    static void Release();
-
+    // The one dialog of the program (SingleWindow): created on first use; a closed dialog is replaced by a
+    // fresh one; Offen() tells whether it is open in this program (never a stored flag).
     KontoBearbeiten();
-    ~KontoBearbeiten() override;
 
     void SetzeEinfuegen();
     void Aktualisiere();
@@ -78,11 +73,7 @@ public:
     void SteuerSchlTesten();
     void KostStellTesten();
     void DialogLoeschen();
-    void OK_Action();
-    void Abbrechen_Action();
-    bool _AblageSchliessen_Action();
-
-    void Event_Close() override;
+    void OK_Action() override;
 
     // The controls, for the list window and the tests.
     platform::gui::TextField& KtoNr() { return *ktoNr_; }
@@ -102,34 +93,24 @@ public:
     platform::gui::BevelButton& KostStellPop() { return *kostStellPop_; }
     platform::gui::Label& KostStellAus() { return *kostStellAus_; }
     platform::gui::TextField& TextFeld() { return *text_; }
-    platform::gui::PushButton& OK() { return *ok_; }
-    platform::gui::PushButton& Abbrechen() { return *abbrechen_; }
 
-    bool Aendern = false;
     bool KtoNrOK = false;
     bool KtoArtOK = true;
     bool AuswertArtOK = true;
     bool KostStellOK = true;
     bool SteuerSchlOk = true;
     std::int64_t StartWert = 0;
-    bool TextAenderung = true;
 
 private:
     void CreateControls();
     void Eroeffne();
-    // The window name of the mode in force, under which the dialog is open.
-    std::string FensterName() const;
-    // Sets the mode's window name, letting go of the other mode's when the dialog is re-targeted.
-    void Oeffne(const std::string& fensterName);
     void Fuelle(std::int64_t konto, bool mitNummer);
     void KindTesten(platform::gui::TextField& feld, platform::gui::BevelButton& pop, bool& flag);
     void VorschlagTesten(platform::gui::TextField& feld, platform::gui::BevelButton& pop, platform::gui::Label& aus,
                          bool& flag);
     void KindGewaehlt(platform::gui::TextField& feld, platform::gui::BevelButton& pop, bool auswertArt);
-    bool Navigation(const platform::gui::KeyEvent& key);
 
-    std::string id_;          // the identifier of the row being changed
-    std::string offenerName_; // the window name the dialog is open under, empty while hidden
+    std::string id_; // the identifier of the row being changed
     platform::gui::Label* ktoNrText_ = nullptr;
     platform::gui::TextField* ktoNr_ = nullptr;
     platform::gui::CheckBox* automatik_ = nullptr;
@@ -149,6 +130,4 @@ private:
     platform::gui::Label* kostStellAus_ = nullptr;
     platform::gui::Label* textText_ = nullptr;
     platform::gui::TextField* text_ = nullptr;
-    platform::gui::PushButton* abbrechen_ = nullptr;
-    platform::gui::PushButton* ok_ = nullptr;
 };

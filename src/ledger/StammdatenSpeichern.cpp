@@ -5,24 +5,35 @@
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
-#include "core/TransactionScope.h"
 #include "core/Voreinstellungen.h"
-#include "ledger/StammdatenSpeichernIntern.h"
 #include "platform/db/Database.h"
-#include "ui/DialogHilfsroutinenNummern.h"
 
 namespace StammdatenSpeichern {
 
 using DBInterface::KontoReferenz;
 using DBInterface::SteuerReferenz;
-using platform::db::Connection;
-
-using namespace intern;
 
 namespace {
 
 constexpr std::int64_t kKeinKonto = 10000;
 constexpr std::int64_t kKeineKostStelle = 1000000000;
+
+using WriteAction::Db;
+using WriteAction::Sperre;
+
+Antwort Fehlschlag() {
+    return WriteAction::Fehlschlag<Antwort>();
+}
+
+std::optional<Antwort> Erwarte(const std::optional<bool>& antwort, bool erwartet, Ergebnis sonst) {
+    return WriteAction::Erwarte<Antwort>(antwort, erwartet, sonst);
+}
+
+// Runs the action in one transaction under the client's lock of numbers, so that two workstations
+// checking the same number or key one after the other never both find it free.
+template <class Action> Antwort InTransaktion(Action action) {
+    return WriteAction::InTransaktion<Antwort>(Sperre::Mandant, action);
+}
 
 platform::db::Params KontoWerteParams(const KontoWerte& w) {
     return {w.automatik,
@@ -38,20 +49,11 @@ platform::db::Params KontoWerteParams(const KontoWerte& w) {
 
 // The proposals of an account are judged by exact lookups of the client's master data.
 std::optional<Antwort> PruefeVorschlaege(const KontoWerte& w) {
-    if (!w.steuervorschlag.empty()) {
-        const auto da = DBInterface::DBExistsSteuerSchluessel(w.steuervorschlag);
-        if (!da)
-            return Fehlschlag();
-        if (!*da)
-            return Abbruch(Ergebnis::SteuerFehlt);
-    }
-    if (w.kstStVorschlag != kKeineKostStelle) {
-        const auto da = DBInterface::DBExistsKostStell(w.kstStVorschlag);
-        if (!da)
-            return Fehlschlag();
-        if (!*da)
-            return Abbruch(Ergebnis::KostStellFehlt);
-    }
+    if (!w.steuervorschlag.empty())
+        if (auto f = Erwarte(DBInterface::DBExistsSteuerSchluessel(w.steuervorschlag), true, Ergebnis::SteuerFehlt))
+            return f;
+    if (w.kstStVorschlag != kKeineKostStelle)
+        return Erwarte(DBInterface::DBExistsKostStell(w.kstStVorschlag), true, Ergebnis::KostStellFehlt);
     return std::nullopt;
 }
 
@@ -140,30 +142,22 @@ Verwendung SteuerVerwendung(const std::string& schluessel) {
 }
 
 std::optional<Befund> ErsteBenutzteKonto(const std::vector<std::int64_t>& konten) {
-    return ErsteBenutzte(konten, [](std::int64_t k) { return KontoVerwendung(k, KontoListenPruefungen()); });
+    return WriteAction::ErsteBenutzte(konten,
+                                      [](std::int64_t k) { return KontoVerwendung(k, KontoListenPruefungen()); });
 }
 
 std::optional<Befund> ErsteBenutzteSteuer(const std::vector<std::string>& schluessel) {
-    return ErsteBenutzte(schluessel, [](const std::string& s) { return SteuerVerwendung(s); });
+    return WriteAction::ErsteBenutzte(schluessel, [](const std::string& s) { return SteuerVerwendung(s); });
 }
 
 // --- Accounts ----------------------------------------------------------------------------------------
 
 Antwort SpeichereKonto(const KontoWerte& w, bool aendern) {
     return InTransaktion([&]() -> Antwort {
-        if (aendern) {
-            const auto da = ZeileDa("Konten", w.id);
-            if (!da)
-                return Fehlschlag();
-            if (!*da)
-                return Abbruch(Ergebnis::NichtMehrDa);
-        } else {
-            const auto vergeben = DBInterface::DBExistsKontenKonto(w.konto);
-            if (!vergeben)
-                return Fehlschlag();
-            if (*vergeben)
-                return Abbruch(Ergebnis::Vergeben);
-        }
+        const auto ziel = aendern ? Erwarte(WriteAction::ZeileDa("Konten", w.id), true, Ergebnis::NichtMehrDa)
+                                  : Erwarte(DBInterface::DBExistsKontenKonto(w.konto), false, Ergebnis::Vergeben);
+        if (ziel)
+            return *ziel;
         if (auto fehler = PruefeVorschlaege(w))
             return *fehler;
         if (aendern) {
@@ -186,20 +180,10 @@ Antwort SpeichereKonto(const KontoWerte& w, bool aendern) {
 }
 
 Antwort LoescheKonten(const std::vector<KontoEintrag>& konten) {
-    return InTransaktion([&]() -> Antwort {
-        for (std::size_t i = konten.size(); i-- > 0;) {
-            const Verwendung v = KontoVerwendung(konten[i].konto, KontoListenPruefungen());
-            if (v == Verwendung::Fehler)
-                return Fehlschlag();
-            if (v == Verwendung::Benutzt) {
-                Antwort a = Abbruch(Ergebnis::Benutzt);
-                a.anzahl = i;
-                return a;
-            }
-            if (!Db().Execute("DELETE FROM Konten WHERE Mandant = ? AND ID = ?", {GlobaleDaten::Mandant, konten[i].id}))
-                return Fehlschlag();
-        }
-        return Antwort{};
+    return InTransaktion([&] {
+        return WriteAction::LoescheUnbenutzte<Antwort>(
+            konten, [](const KontoEintrag& e) { return KontoVerwendung(e.konto, KontoListenPruefungen()); },
+            [](const KontoEintrag& e) { return WriteAction::LoescheZeile("Konten", e.id); }, &Antwort::anzahl);
     });
 }
 
@@ -245,30 +229,16 @@ std::optional<bool> SteuerKontoFrei(std::int64_t konto, const std::string& schlu
 
 Antwort SpeichereSteuer(const SteuerWerte& w, bool aendern) {
     return InTransaktion([&]() -> Antwort {
-        if (aendern) {
-            const auto da = ZeileDa("SteuerSchluessel", w.id);
-            if (!da)
-                return Fehlschlag();
-            if (!*da)
-                return Abbruch(Ergebnis::NichtMehrDa);
-        } else {
-            const auto vergeben = DBInterface::DBExistsSteuerSchluessel(w.schluessel);
-            if (!vergeben)
-                return Fehlschlag();
-            if (*vergeben)
-                return Abbruch(Ergebnis::Vergeben);
-        }
+        const auto ziel = aendern
+                              ? Erwarte(WriteAction::ZeileDa("SteuerSchluessel", w.id), true, Ergebnis::NichtMehrDa)
+                              : Erwarte(DBInterface::DBExistsSteuerSchluessel(w.schluessel), false, Ergebnis::Vergeben);
+        if (ziel)
+            return *ziel;
         if (w.konto != kKeinKonto) {
-            const auto da = DBInterface::DBExistsKontenKonto(w.konto);
-            if (!da)
-                return Fehlschlag();
-            if (!*da)
-                return Abbruch(Ergebnis::KontoFehlt);
-            const auto frei = SteuerKontoFrei(w.konto, w.schluessel);
-            if (!frei)
-                return Fehlschlag();
-            if (!*frei)
-                return Abbruch(Ergebnis::KontoHatSchluessel);
+            if (auto f = Erwarte(DBInterface::DBExistsKontenKonto(w.konto), true, Ergebnis::KontoFehlt))
+                return *f;
+            if (auto f = Erwarte(SteuerKontoFrei(w.konto, w.schluessel), true, Ergebnis::KontoHatSchluessel))
+                return *f;
         }
         if (aendern) {
             if (!Db().Execute("UPDATE SteuerSchluessel SET Steuersatz = ?, SteuerArt = ?, Konto = ?, Textfeld = ? "
@@ -290,28 +260,19 @@ Antwort SpeichereSteuer(const SteuerWerte& w, bool aendern) {
                 return Fehlschlag();
             Debug::SchreibeDebug("Insert SteuerBearbeiten");
         }
-        // The rate of a key enters every statement and plan that uses it, so they are computed anew; the
-        // marks belong to the same action as the key.
-        return MarkiereNeuberechnung();
+        // The rate of a key enters every statement and plan that uses it, so they are computed anew.
+        if (auto fehler = WriteAction::Neuberechnung<Antwort>())
+            return *fehler;
+        return Antwort{};
     });
 }
 
 Antwort LoescheSteuern(const std::vector<SteuerEintrag>& schluessel) {
-    return InTransaktion([&]() -> Antwort {
-        for (std::size_t i = schluessel.size(); i-- > 0;) {
-            const Verwendung v = SteuerVerwendung(schluessel[i].schluessel);
-            if (v == Verwendung::Fehler)
-                return Fehlschlag();
-            if (v == Verwendung::Benutzt) {
-                Antwort a = Abbruch(Ergebnis::Benutzt);
-                a.anzahl = i;
-                return a;
-            }
-            if (!Db().Execute("DELETE FROM SteuerSchluessel WHERE Mandant = ? AND ID = ?",
-                              {GlobaleDaten::Mandant, schluessel[i].id}))
-                return Fehlschlag();
-        }
-        return Antwort{};
+    return InTransaktion([&] {
+        return WriteAction::LoescheUnbenutzte<Antwort>(
+            schluessel, [](const SteuerEintrag& e) { return SteuerVerwendung(e.schluessel); },
+            [](const SteuerEintrag& e) { return WriteAction::LoescheZeile("SteuerSchluessel", e.id); },
+            &Antwort::anzahl);
     });
 }
 

@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "core/DBInterfaceStammdaten.h"
+#include "core/WriteAction.h"
 
 namespace StammdatenSpeichern {
 
 // --- Usage -------------------------------------------------------------------------------------------
 
-enum class Verwendung { Frei, Benutzt, Fehler };
+using Verwendung = WriteAction::Verwendung;
 
 // The list's checks of an account, in their order: journal, recurring bookings, debit positions,
 // personal accounts, tax keys, allocation keys, statement positions.
@@ -38,11 +39,7 @@ Verwendung SteuerVerwendung(const std::string& schluessel);
 
 // The first of the given entries (walked from the last to the first, as the list deletes) that is used
 // or could not be checked; nothing when all are free.
-struct Befund {
-    Verwendung verwendung = Verwendung::Frei;
-    std::size_t index = 0;
-    std::string fehler; // the database's message when the check failed
-};
+using Befund = WriteAction::Befund;
 std::optional<Befund> ErsteBenutzteKonto(const std::vector<std::int64_t>& konten);
 std::optional<Befund> ErsteBenutzteSteuer(const std::vector<std::string>& schluessel);
 

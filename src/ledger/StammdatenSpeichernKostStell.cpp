@@ -1,6 +1,9 @@
 // The writes of the cost centres: usage before a deletion, the deletion and the dialog's save.
 
 #include "core/DBInterfaceStammdaten.h"
+#include "core/Debug.h"
+#include "core/GlobaleDaten.h"
+#include "core/Hilfsroutinen.h"
 #include "ledger/StammdatenSpeichern.h"
 #include "ledger/StammdatenSpeichernIntern.h"
 

@@ -4,6 +4,9 @@
 
 #include "clients/MandantVerwalten.h"
 #include "core/DBInterfaceStammdaten.h"
+#include "core/Debug.h"
+#include "core/GlobaleDaten.h"
+#include "core/Hilfsroutinen.h"
 #include "ledger/StammdatenSpeichern.h"
 #include "ledger/StammdatenSpeichernIntern.h"
 

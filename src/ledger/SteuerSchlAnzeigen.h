@@ -4,26 +4,14 @@
 // the selected keys when nothing of the client refers to them. While the dialog is open, or for a user
 // who may only read, the selection is frozen and Insert, Change and Copy are disabled.
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/LocalizedText.h"
-#include "platform/gui/Window.h"
+#include "ui/ListWindow.h"
+#include "ui/SingleWindow.h"
 
-namespace platform::gui {
-class ListBox;
-class ProgressWheel;
-class PushButton;
-} // namespace platform::gui
-
-namespace ListCommands {
-class ListenBefehle;
-}
-
-class SteuerSchlAnzeigen : public platform::gui::Window {
+class SteuerSchlAnzeigen : public ListWindow, public SingleWindow<SteuerSchlAnzeigen> {
 public:
     using Text = platform::LocalizedText::Constant;
     static constexpr Text ResFensterTitel{"SteuerSchlAnzeigen.ResFensterTitel", "Tax key"};
@@ -38,55 +26,26 @@ public:
                                           "The tax keys could not be deleted; nothing was deleted.\r\r^1"};
     static constexpr const char* kFensterName = "SteuerSchlListe";
 
-    static SteuerSchlAnzeigen& Instance();
-    static bool Exists();
-    static void Release();
-
     SteuerSchlAnzeigen();
-    ~SteuerSchlAnzeigen() override;
 
-    void Aktualisiere();
-    void DimControls();
-    void ErstelleListe();
-    void DimButtons();
-    void Einfuege();
-    void Aendere();
-    void Kopiere();
-    void Loesche();
-    bool InBenutzung();
+    bool InBenutzung() override;
 
-    void HauptListe_DoubleClick();
-    bool HauptListe_CellClick(int row, int column);
-    bool HauptListe_KeyDown(const platform::gui::KeyEvent& key);
-    bool HauptListe_MouseDown(int x, int y, bool contextClick);
-    std::optional<int> HauptListe_CompareRows(int row1, int row2, int column);
+    // The list is named HauptListe here.
+    void HauptListe_DoubleClick() { Hauptliste_DoubleClick(); }
+    bool HauptListe_CellClick(int row, int column) { return Hauptliste_CellClick(row, column); }
+    bool HauptListe_KeyDown(const platform::gui::KeyEvent& key) { return Hauptliste_KeyDown(key); }
+    bool HauptListe_MouseDown(int x, int y, bool contextClick) { return Hauptliste_MouseDown(x, y, contextClick); }
+    std::optional<int> HauptListe_CompareRows(int row1, int row2, int column) {
+        return Hauptliste_CompareRows(row1, row2, column);
+    }
 
-    void Event_Open() override;
-    void Event_Close() override;
-    void Event_Activate() override;
-    void Event_EnableMenuItems() override;
-
-    platform::gui::ListBox& HauptListe() { return *hauptListe_; }
-    platform::gui::PushButton& Einfuegen() { return *einfuegen_; }
-    platform::gui::PushButton& Aendern() { return *aendern_; }
-    platform::gui::PushButton& Kopieren() { return *kopieren_; }
-    platform::gui::PushButton& Loeschen() { return *loeschen_; }
-    platform::gui::PushButton& Schliessen() { return *schliessen_; }
-    ListCommands::ListenBefehle& Befehle() { return *befehle_; }
-
-    std::vector<std::int64_t> SortierArt = std::vector<std::int64_t>(5, 0);
+    platform::gui::ListBox& HauptListe() { return Hauptliste(); }
 
 private:
     void CreateControls();
-    bool Gesperrt() const;
-    void Oeffne(int art);
-
-    platform::gui::ListBox* hauptListe_ = nullptr;
-    platform::gui::PushButton* einfuegen_ = nullptr;
-    platform::gui::PushButton* aendern_ = nullptr;
-    platform::gui::PushButton* kopieren_ = nullptr;
-    platform::gui::PushButton* loeschen_ = nullptr;
-    platform::gui::ProgressWheel* inArbeit_ = nullptr;
-    platform::gui::PushButton* schliessen_ = nullptr;
-    std::unique_ptr<ListCommands::ListenBefehle> befehle_;
+    std::unique_ptr<platform::db::RecordSet> Abfrage() override;
+    void SchreibeZeile(const platform::db::RecordSet& rs, const Aufbau& aufbau) override;
+    bool DialogOffen() const override;
+    bool ZeigeDialog(Modus modus, int row) override;
+    bool LoescheAuswahl() override;
 };

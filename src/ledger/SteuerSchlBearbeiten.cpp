@@ -1,7 +1,6 @@
 #include "ledger/SteuerSchlBearbeiten.h"
 
 #include "core/Debug.h"
-#include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/PopMenues.h"
 #include "core/Resourcen.h"
@@ -17,68 +16,22 @@
 #include "platform/gui/PushButton.h"
 #include "platform/gui/TextField.h"
 #include "ui/DialogHilfsroutinenFelder.h"
-#include "ui/FensterRoutinen.h"
-#include "ui/dialogs/DialogParts.h"
-#include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 namespace gui = platform::gui;
 
 namespace {
 
-std::unique_ptr<SteuerSchlBearbeiten>& Einzige() {
-    static std::unique_ptr<SteuerSchlBearbeiten> dialog;
-    return dialog;
-}
-
 constexpr const char* kEinfuegen = "SteuerSchlEinfuegen";
 constexpr const char* kAendern = "SteuerSchlAendern";
 constexpr int kOhneBuchhaltung = 30; // the account row's height, which the form loses without bookkeeping
 
-struct Still {
-    explicit Still(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
-    ~Still() { flag_ = vorher_; }
-    bool& flag_;
-    bool vorher_;
-};
-
-std::string Gross(const std::string& s) {
-    std::string r;
-    for (const auto& c : platform::Utf8::Characters(s))
-        r += c.size() == 1 ? std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c[0])))) : c;
-    return r;
-}
-
 } // namespace
 
-SteuerSchlBearbeiten& SteuerSchlBearbeiten::Instance() {
-    auto& d = Einzige();
-    if (d && !d->IsOpen() && !d->Visible() && d->offenerName_.empty())
-        d.reset();
-    if (!d)
-        d = std::make_unique<SteuerSchlBearbeiten>();
-    return *d;
-}
-
-bool SteuerSchlBearbeiten::Exists() {
-    return Einzige() != nullptr;
-}
-
-bool SteuerSchlBearbeiten::Offen() {
-    return Einzige() && !Einzige()->offenerName_.empty();
-}
-
-void SteuerSchlBearbeiten::Release() {
-    Einzige().reset();
-}
-
-SteuerSchlBearbeiten::SteuerSchlBearbeiten() : gui::Window(gui::Window::Kind::Document, 405, 160) {
+SteuerSchlBearbeiten::SteuerSchlBearbeiten()
+    : EditDialog(405, 160, {kEinfuegen, kAendern, ResFensterTitelAendern, false, "SteuerBearbeiten"}) {
     CreateControls();
     Eroeffne();
-}
-
-SteuerSchlBearbeiten::~SteuerSchlBearbeiten() {
-    ui::DialogParts::LoeseHandler(*this);
 }
 
 bool SteuerSchlBearbeiten::Buchhaltung() const {
@@ -128,11 +81,7 @@ void SteuerSchlBearbeiten::CreateControls() {
     text_->SetSpellChecking(true);
     text_->SetHelpTag(HlpText());
 
-    abbrechen_ = &Add<gui::PushButton>("Abbrechen", {195, 125, 90, 20}, gui::LockLeft | gui::LockBottom);
-    abbrechen_->SetCaption(Resourcen::ResAbbrechen());
-    ok_ = &Add<gui::PushButton>("OK", {305, 125, 80, 20}, gui::LockLeft | gui::LockBottom);
-    ok_->SetCaption(Resourcen::ResEinfuegen());
-    SetCancelButton(abbrechen_);
+    ErstelleKnoepfe({195, 125, 90, 20}, {305, 125, 80, 20}, gui::LockLeft | gui::LockBottom);
     int tab = 0;
     for (gui::Control* c :
          std::initializer_list<gui::Control*>{schluessel_, steuer_, art_, ktoNr_, text_, abbrechen_, ok_})
@@ -144,15 +93,7 @@ void SteuerSchlBearbeiten::CreateControls() {
     artPop_->SetMenuValue(0);
     PopMenues::ErstelleBevelKonten(*ktoNrPop_, "");
 
-    auto navigation = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPreviousNext(*this, key); };
-    for (gui::TextField* f : {schluessel_, steuer_, art_, ktoNr_, text_}) {
-        f->OnMouseDown = [f](int, int, bool context) {
-            CMRoutinen::CMEditDialog(*f, context);
-            return false;
-        };
-        if (f != text_)
-            f->OnKeyDown = navigation;
-    }
+    VerbindeFelder({schluessel_, steuer_, art_, ktoNr_}, *text_);
     schluessel_->OnGotFocus = [this] {
         // A stored key cannot be edited.
         if (Aendern)
@@ -228,23 +169,10 @@ void SteuerSchlBearbeiten::CreateControls() {
         DimOk();
         DialogHilfsroutinen::AllesSelektieren(*ktoNr_);
     };
-    text_->OnGotFocus = [this] {
-        SetDefaultButton(ok_);
-        ok_->Refresh();
-    };
-    text_->OnLostFocus = [this] {
-        SetDefaultButton(nullptr);
-        ok_->SetCaption(ok_->Caption());
-        ok_->Refresh();
-    };
-    text_->OnKeyDown = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPrevious(*this, key); };
     text_->OnTextChange = [this] {
         if (!TextAenderung)
             DimOk();
     };
-    abbrechen_->OnAction = [this] { Abbrechen_Action(); };
-    ok_->OnAction = [this] { OK_Action(); };
-    AddMenuHandler("AblageSchliessen", [this] { return _AblageSchliessen_Action(); });
 }
 
 void SteuerSchlBearbeiten::Eroeffne() {
@@ -266,19 +194,8 @@ void SteuerSchlBearbeiten::Eroeffne() {
     TextAenderung = false;
 }
 
-std::string SteuerSchlBearbeiten::FensterName() const {
-    return Aendern ? kAendern : kEinfuegen;
-}
-
-void SteuerSchlBearbeiten::Oeffne(const std::string& fensterName) {
-    if (!offenerName_.empty() && offenerName_ != fensterName)
-        FensterRoutinen::VergissFenster(offenerName_, Title());
-    offenerName_ = fensterName;
-    FensterRoutinen::LadeDialogInfo(*this, fensterName);
-}
-
 void SteuerSchlBearbeiten::SetzeEinfuegen() {
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     if (!Buchhaltung()) {
         Still still(TextAenderung);
         artPop_->SetMenuValue(1);
@@ -290,17 +207,8 @@ void SteuerSchlBearbeiten::SetzeEinfuegen() {
 
 void SteuerSchlBearbeiten::SetzeAendern(const std::string& schluessel) {
     TextAenderung = true;
-    const std::string alterTitel = Title();
-    SetTitle(ResFensterTitelAendern());
-    if (!offenerName_.empty() && offenerName_ != kAendern) {
-        FensterRoutinen::VergissFenster(offenerName_, alterTitel);
-        offenerName_.clear();
-    }
-    Oeffne(kAendern);
-    schluessel_->SetReadOnly(true);
-    schluesselText_->SetTextColor(gui::Color{GlobaleDaten::Rot.red, GlobaleDaten::Rot.green, GlobaleDaten::Rot.blue});
-    Aendern = true;
-    ok_->SetCaption(Resourcen::ResAendern());
+    OeffneAendern();
+    SperreSchluessel(*schluessel_, *schluesselText_);
     Fuelle(schluessel, true);
     TextAenderung = false;
     Testen();
@@ -309,7 +217,7 @@ void SteuerSchlBearbeiten::SetzeAendern(const std::string& schluessel) {
 
 void SteuerSchlBearbeiten::SetzeKopieren(const std::string& schluessel) {
     TextAenderung = true;
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     Fuelle(schluessel, false);
     TextAenderung = false;
     Testen();
@@ -475,31 +383,10 @@ void SteuerSchlBearbeiten::OK_Action() {
         DimOk();
         return;
     }
-    SchluesselOk = false;
-    Debug::SchreibeDebug("DialogLoeschen SteuerBearbeiten");
-    DialogLoeschen();
-    Debug::SchreibeDebug("DimOK SteuerBearbeiten");
-    DimOk();
-    schluessel_->SetFocus();
-    Debug::SchreibeDebug("Aktualisiere SteuerBearbeiten");
-    if (auto& refresh = Environment::Current().refreshWindows)
-        refresh(true, false);
-    if (Aendern)
-        Close();
-    else
-        Debug::SchreibeDebug("Schliesse SteuerBearbeiten");
-}
-
-void SteuerSchlBearbeiten::Abbrechen_Action() {
-    Close();
-}
-
-bool SteuerSchlBearbeiten::_AblageSchliessen_Action() {
-    Close();
-    return true;
-}
-
-void SteuerSchlBearbeiten::Event_Close() {
-    FensterRoutinen::SpeichereFensterInfo(*this, FensterName());
-    offenerName_.clear();
+    Gespeichert(
+        [this] {
+            SchluesselOk = false;
+            DialogLoeschen();
+        },
+        [this] { DimOk(); }, *schluessel_);
 }

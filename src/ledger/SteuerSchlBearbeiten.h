@@ -10,7 +10,8 @@
 #include <string>
 
 #include "platform/LocalizedText.h"
-#include "platform/gui/Window.h"
+#include "ui/EditDialog.h"
+#include "ui/SingleWindow.h"
 
 namespace platform::gui {
 class BevelButton;
@@ -19,7 +20,7 @@ class PushButton;
 class TextField;
 } // namespace platform::gui
 
-class SteuerSchlBearbeiten : public platform::gui::Window {
+class SteuerSchlBearbeiten : public EditDialog, public SingleWindow<SteuerSchlBearbeiten> {
 public:
     using Text = platform::LocalizedText::Constant;
     static constexpr Text ResFensterTitel{"SteuerSchlBearbeiten.ResFensterTitel", "Enter Tax key"};
@@ -53,13 +54,7 @@ public:
     static constexpr Text ResSpeicherFehler{"SteuerSchlBearbeiten.ResSpeicherFehler",
                                             "The tax key could not be saved.\r\r^1"};
 
-    static SteuerSchlBearbeiten& Instance();
-    static bool Exists();
-    static bool Offen();
-    static void Release();
-
     SteuerSchlBearbeiten();
-    ~SteuerSchlBearbeiten() override;
 
     void SetzeEinfuegen();
     void Aktualisiere();
@@ -73,11 +68,8 @@ public:
     void ArtTesten();
     void KtoNrTesten();
     void DialogLoeschen();
-    void OK_Action();
-    void Abbrechen_Action();
-    bool _AblageSchliessen_Action();
+    void OK_Action() override;
     void KtoNr_LostFocus();
-    void Event_Close() override;
 
     platform::gui::Label& SchluesselText() { return *schluesselText_; }
     platform::gui::TextField& Schluessel() { return *schluessel_; }
@@ -90,26 +82,19 @@ public:
     platform::gui::Label& KtoNrAus() { return *ktoNrAus_; }
     platform::gui::Label& TextText() { return *textText_; }
     platform::gui::TextField& TextFeld() { return *text_; }
-    platform::gui::PushButton& OK() { return *ok_; }
-    platform::gui::PushButton& Abbrechen() { return *abbrechen_; }
 
-    bool Aendern = false;
     bool SchluesselOk = false;
     bool SteuerOK = false;
     bool ArtOK = false;
     bool KtoNrOk = false;
-    bool TextAenderung = true;
 
 private:
     void CreateControls();
     void Eroeffne();
-    std::string FensterName() const;
-    void Oeffne(const std::string& fensterName);
     void Fuelle(const std::string& schluessel, bool mitSchluessel);
     bool Buchhaltung() const;
 
     std::string id_;
-    std::string offenerName_;
     platform::gui::Label* schluesselText_ = nullptr;
     platform::gui::TextField* schluessel_ = nullptr;
     platform::gui::Label* steuerText_ = nullptr;
@@ -124,6 +109,4 @@ private:
     platform::gui::Label* ktoNrAus_ = nullptr;
     platform::gui::Label* textText_ = nullptr;
     platform::gui::TextField* text_ = nullptr;
-    platform::gui::PushButton* abbrechen_ = nullptr;
-    platform::gui::PushButton* ok_ = nullptr;
 };

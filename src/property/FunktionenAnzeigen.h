@@ -6,26 +6,14 @@
 // Insert, Change and Copy are disabled. The menu commands of the list (print, export, import, find,
 // columns, delete) are the shared list commands.
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/LocalizedText.h"
-#include "platform/gui/Window.h"
+#include "ui/ListWindow.h"
+#include "ui/SingleWindow.h"
 
-namespace platform::gui {
-class ListBox;
-class ProgressWheel;
-class PushButton;
-} // namespace platform::gui
-
-namespace ListCommands {
-class ListenBefehle;
-}
-
-class FunktionenAnzeigen : public platform::gui::Window {
+class FunktionenAnzeigen : public ListWindow, public SingleWindow<FunktionenAnzeigen> {
 public:
     using Text = platform::LocalizedText::Constant;
     static constexpr Text ResFensterTitel{"FunktionenAnzeigen.ResFensterTitel", "Functions"};
@@ -46,58 +34,15 @@ public:
     // The list keeps each row's identifier in the cell after its three shown columns.
     static constexpr int kIDSpalte = 3;
 
-    static FunktionenAnzeigen& Instance();
-    static bool Exists();
-    static void Release();
-
     FunktionenAnzeigen();
-    ~FunktionenAnzeigen() override;
 
-    void Aktualisiere();
-    void DimControls();
-    void ErstelleListe();
-    void DimButtons();
-    void Einfuege();
-    void Aendere();
-    void Kopiere();
-    void Loesche();
-    // True when a selected function is used (or its use could not be checked); the message has been shown.
-    bool InBenutzung();
-
-    void Hauptliste_DoubleClick();
-    bool Hauptliste_CellClick(int row, int column);
-    bool Hauptliste_KeyDown(const platform::gui::KeyEvent& key);
-    bool Hauptliste_MouseDown(int x, int y, bool contextClick);
-    std::optional<int> Hauptliste_CompareRows(int row1, int row2, int column);
-
-    void Event_Open() override;
-    void Event_Close() override;
-    void Event_Activate() override;
-    void Event_EnableMenuItems() override;
-
-    platform::gui::ListBox& Hauptliste() { return *hauptliste_; }
-    platform::gui::PushButton& Einfuegen() { return *einfuegen_; }
-    platform::gui::PushButton& Aendern() { return *aendern_; }
-    platform::gui::PushButton& Kopieren() { return *kopieren_; }
-    platform::gui::PushButton& Loeschen() { return *loeschen_; }
-    platform::gui::PushButton& Schliessen() { return *schliessen_; }
-    platform::gui::ProgressWheel& InArbeit() { return *inArbeit_; }
-    ListCommands::ListenBefehle& Befehle() { return *befehle_; }
-
-    std::vector<std::int64_t> SortierArt = std::vector<std::int64_t>(5, 0);
+    bool InBenutzung() override;
 
 private:
-    enum class Modus { Einfuegen, Aendern, Kopieren };
     void CreateControls();
-    bool Gesperrt() const;
-    void Oeffne(Modus modus);
-
-    platform::gui::ListBox* hauptliste_ = nullptr;
-    platform::gui::PushButton* einfuegen_ = nullptr;
-    platform::gui::PushButton* aendern_ = nullptr;
-    platform::gui::PushButton* kopieren_ = nullptr;
-    platform::gui::PushButton* loeschen_ = nullptr;
-    platform::gui::ProgressWheel* inArbeit_ = nullptr;
-    platform::gui::PushButton* schliessen_ = nullptr;
-    std::unique_ptr<ListCommands::ListenBefehle> befehle_;
+    std::unique_ptr<platform::db::RecordSet> Abfrage() override;
+    void SchreibeZeile(const platform::db::RecordSet& rs, const Aufbau& aufbau) override;
+    bool DialogOffen() const override;
+    bool ZeigeDialog(Modus modus, int row) override;
+    bool LoescheAuswahl() override;
 };

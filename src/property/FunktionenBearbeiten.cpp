@@ -1,7 +1,6 @@
 #include "property/FunktionenBearbeiten.h"
 
 #include "core/Debug.h"
-#include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/NamensRegel.h"
 #include "core/PopMenues.h"
@@ -17,27 +16,11 @@
 #include "property/FunktionenRegeln.h"
 #include "property/FunktionenSpeichern.h"
 #include "ui/DialogHilfsroutinenFelder.h"
-#include "ui/FensterRoutinen.h"
-#include "ui/dialogs/DialogParts.h"
-#include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 namespace gui = platform::gui;
 
 namespace {
-
-std::unique_ptr<FunktionenBearbeiten>& Einzige() {
-    static std::unique_ptr<FunktionenBearbeiten> dialog;
-    return dialog;
-}
-
-// Holds the field reactions back while the program fills the form.
-struct Still {
-    explicit Still(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
-    ~Still() { flag_ = vorher_; }
-    bool& flag_;
-    bool vorher_;
-};
 
 void Melde(const std::string& text) {
     gui::MsgBox(StringUtils::ErsetzeText(text));
@@ -45,35 +28,10 @@ void Melde(const std::string& text) {
 
 } // namespace
 
-FunktionenBearbeiten& FunktionenBearbeiten::Instance() {
-    auto& d = Einzige();
-    // A closed dialog is not reused: the next opening starts from a fresh form.
-    if (d && !d->IsOpen() && !d->Visible() && d->offenerName_.empty())
-        d.reset();
-    if (!d)
-        d = std::make_unique<FunktionenBearbeiten>();
-    return *d;
-}
-
-bool FunktionenBearbeiten::Exists() {
-    return Einzige() != nullptr;
-}
-
-bool FunktionenBearbeiten::Offen() {
-    return Einzige() && !Einzige()->offenerName_.empty();
-}
-
-void FunktionenBearbeiten::Release() {
-    Einzige().reset();
-}
-
-FunktionenBearbeiten::FunktionenBearbeiten() : gui::Window(gui::Window::Kind::Document, 651, 160) {
+FunktionenBearbeiten::FunktionenBearbeiten()
+    : EditDialog(651, 160, {kEinfuegen, kAendern, ResFensterTitelAendern, true, "Funktionen bearbeiten"}) {
     CreateControls();
     Eroeffne();
-}
-
-FunktionenBearbeiten::~FunktionenBearbeiten() {
-    ui::DialogParts::LoeseHandler(*this);
 }
 
 void FunktionenBearbeiten::CreateControls() {
@@ -94,10 +52,7 @@ void FunktionenBearbeiten::CreateControls() {
     name_ = &Add<gui::TextField>("Name", {66, 18, 110, 22});
     name_->SetMaximumLength(static_cast<int>(NamensRegel::kLaenge));
     name_->SetUpperCase(true);
-    abbrechen_ = &Add<gui::PushButton>("Abbrechen", {428, 120, 90, 20}, obenRechts);
-    abbrechen_->SetCaption(Resourcen::ResAbbrechen());
-    ok_ = &Add<gui::PushButton>("OK", {553, 120, 78, 20}, obenRechts);
-    ok_->SetCaption(Resourcen::ResEinfuegen());
+    ErstelleKnoepfe({428, 120, 90, 20}, {553, 120, 78, 20}, obenRechts);
     text_ = &Add<gui::TextField>("Text", {57, 78, 574, 22}, breit);
     text_->SetMaximumLength(250);
     text_->SetSpellChecking(true);
@@ -110,7 +65,6 @@ void FunktionenBearbeiten::CreateControls() {
     formelText_->SetText(Resourcen::ResFormelDP());
     formelPop_ = &Add<gui::BevelButton>("FormelPop", {611, 48, 20, 20}, obenRechts);
     formelPop_->SetCaption("V");
-    SetCancelButton(abbrechen_);
 
     // Tab moves through the three fields only; the buttons and the menu button are reached by mouse,
     // Return and Escape.
@@ -123,21 +77,13 @@ void FunktionenBearbeiten::CreateControls() {
     for (gui::Control* c : std::initializer_list<gui::Control*>{abbrechen_, ok_, formelPop_})
         c->SetTabIndex(-1);
 
-    auto kontext = [](gui::TextField& f) {
-        return [&f](int, int, bool context) {
-            CMRoutinen::CMEditDialog(f, context);
-            return false;
-        };
-    };
-    for (gui::TextField* f : {name_, formel_, text_})
-        f->OnMouseDown = kontext(*f);
+    VerbindeFelder({name_, formel_}, *text_);
 
     name_->OnTextChange = [this] { NameGeaendert(); };
     name_->OnGotFocus = [this] {
         if (!TextAenderung && Aendern)
             formel_->SetFocus();
     };
-    name_->OnKeyDown = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPreviousNext(*this, key); };
 
     formel_->OnTextChange = [this] {
         FormelTesten();
@@ -155,29 +101,10 @@ void FunktionenBearbeiten::CreateControls() {
         if (!TextAenderung)
             DimOK();
     };
-    // OK is the default button only while the description has the focus, so Return elsewhere moves on.
-    text_->OnGotFocus = [this] {
-        if (TextAenderung)
-            return;
-        SetDefaultButton(ok_);
-        ok_->Refresh();
-    };
-    text_->OnLostFocus = [this] {
-        if (TextAenderung)
-            return;
-        SetDefaultButton(nullptr);
-        ok_->SetCaption(ok_->Caption());
-        ok_->Refresh();
-    };
-    text_->OnKeyDown = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPrevious(*this, key); };
-
     formelPop_->OnMouseDown = [this](int, int, bool) {
         FormelPop_MouseDown();
         return false;
     };
-    abbrechen_->OnAction = [this] { Abbrechen_Action(); };
-    ok_->OnAction = [this] { OK_Action(); };
-    AddMenuHandler("AblageSchliessen", [this] { return _AblageSchliessen_Action(); });
 }
 
 // The opening step of the form: it runs once per dialog, before any mode is set.
@@ -190,19 +117,8 @@ void FunktionenBearbeiten::Eroeffne() {
     TextAenderung = false;
 }
 
-std::string FunktionenBearbeiten::FensterName() const {
-    return Aendern ? kAendern : kEinfuegen;
-}
-
-void FunktionenBearbeiten::Oeffne(const std::string& fensterName) {
-    if (!offenerName_.empty() && offenerName_ != fensterName)
-        FensterRoutinen::VergissFenster(offenerName_, Title());
-    offenerName_ = fensterName;
-    FensterRoutinen::LadeFensterInfo(*this, fensterName);
-}
-
 void FunktionenBearbeiten::SetzeEinfuegen() {
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     Testen();
     name_->SetFocus();
 }
@@ -216,19 +132,10 @@ bool FunktionenBearbeiten::SetzeAendern(const std::string& name, std::string* me
         return false;
     }
     TextAenderung = true;
-    const std::string alterTitel = Title();
-    SetTitle(ResFensterTitelAendern());
-    if (!offenerName_.empty() && offenerName_ != kAendern) {
-        FensterRoutinen::VergissFenster(offenerName_, alterTitel);
-        offenerName_.clear();
-    }
-    Oeffne(kAendern);
+    OeffneAendern();
     NameOK = true;
-    name_->SetReadOnly(true);
-    nameText_->SetTextColor(gui::Color{GlobaleDaten::Rot.red, GlobaleDaten::Rot.green, GlobaleDaten::Rot.blue});
+    SperreSchluessel(*name_, *nameText_);
     FormelOK = true;
-    Aendern = true;
-    ok_->SetCaption(Resourcen::ResAendern());
     ok_->SetEnabled(true);
     id_ = g.werte.id;
     name_->SetText(g.werte.name);
@@ -248,7 +155,7 @@ bool FunktionenBearbeiten::SetzeKopieren(const std::string& name, std::string* m
         return false;
     }
     TextAenderung = true;
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     name_->SetText("");
     formel_->SetText(g.werte.formel);
     text_->SetText(g.werte.text);
@@ -357,32 +264,10 @@ void FunktionenBearbeiten::OK_Action() {
         }
         return;
     }
-    Debug::SchreibeDebug("DialogLoeschen  Funktionen bearbeiten");
-    NameOK = false;
-    DialogLoeschen();
-    Debug::SchreibeDebug("DimOK Funktionen bearbeiten");
-    DimOK();
-    name_->SetFocus();
-    Debug::SchreibeDebug("Aktualisiere  Funktionen bearbeiten");
-    if (auto& refresh = Environment::Current().refreshWindows)
-        refresh(true, false);
-    if (Aendern)
-        Close();
-    else
-        Debug::SchreibeDebug("Schliesse  Funktionen bearbeiten");
-}
-
-void FunktionenBearbeiten::Abbrechen_Action() {
-    Close();
-}
-
-bool FunktionenBearbeiten::_AblageSchliessen_Action() {
-    Close();
-    return true;
-}
-
-void FunktionenBearbeiten::Event_Close() {
-    TextAenderung = false;
-    FensterRoutinen::SpeichereFensterInfo(*this, FensterName());
-    offenerName_.clear();
+    Gespeichert(
+        [this] {
+            NameOK = false;
+            DialogLoeschen();
+        },
+        [this] { DimOK(); }, *name_);
 }

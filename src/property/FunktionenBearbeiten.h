@@ -9,7 +9,8 @@
 #include <string>
 
 #include "platform/LocalizedText.h"
-#include "platform/gui/Window.h"
+#include "ui/EditDialog.h"
+#include "ui/SingleWindow.h"
 
 namespace platform::gui {
 class BevelButton;
@@ -18,7 +19,7 @@ class PushButton;
 class TextField;
 } // namespace platform::gui
 
-class FunktionenBearbeiten : public platform::gui::Window {
+class FunktionenBearbeiten : public EditDialog, public SingleWindow<FunktionenBearbeiten> {
 public:
     using Text = platform::LocalizedText::Constant;
     static constexpr Text ResFensterTitel{"FunktionenBearbeiten.ResFensterTitel", "Insert function"};
@@ -39,15 +40,9 @@ public:
     static constexpr const char* kEinfuegen = "FunktionenEinfuegen";
     static constexpr const char* kAendern = "FunktionenAendern";
 
-    // The one dialog of the program: created on first use; a closed dialog is replaced by a fresh one.
-    static FunktionenBearbeiten& Instance();
-    static bool Exists();
-    // Whether the dialog is open in this program (never a stored flag).
-    static bool Offen();
-    static void Release();
-
+    // The one dialog of the program (SingleWindow): created on first use; a closed dialog is replaced by a
+    // fresh one; Offen() tells whether it is open in this program (never a stored flag).
     FunktionenBearbeiten();
-    ~FunktionenBearbeiten() override;
 
     void SetzeEinfuegen();
     void Aktualisiere();
@@ -62,40 +57,26 @@ public:
     void NameTesten();
     void FormelTesten();
     void DialogLoeschen();
-    void OK_Action();
-    void Abbrechen_Action();
-    bool _AblageSchliessen_Action();
+    void OK_Action() override;
     void FormelPop_MouseDown();
-
-    void Event_Close() override;
 
     platform::gui::Label& NameText() { return *nameText_; }
     platform::gui::TextField& Name() { return *name_; }
     platform::gui::TextField& Formel() { return *formel_; }
     platform::gui::TextField& TextFeld() { return *text_; }
     platform::gui::BevelButton& FormelPop() { return *formelPop_; }
-    platform::gui::PushButton& OK() { return *ok_; }
-    platform::gui::PushButton& Abbrechen() { return *abbrechen_; }
 
-    bool Aendern = false;
     bool NameOK = false;
     bool FormelOK = false;
-    bool TextAenderung = true;
 
 private:
     void CreateControls();
     void Eroeffne();
-    std::string FensterName() const;
-    // Sets the mode's window name, letting go of the other mode's when the dialog is re-targeted.
-    void Oeffne(const std::string& fensterName);
     void NameGeaendert();
 
-    std::string id_;          // the identifier of the row being changed
-    std::string offenerName_; // the window name the dialog is open under, empty while closed
+    std::string id_; // the identifier of the row being changed
     platform::gui::Label* nameText_ = nullptr;
     platform::gui::TextField* name_ = nullptr;
-    platform::gui::PushButton* abbrechen_ = nullptr;
-    platform::gui::PushButton* ok_ = nullptr;
     platform::gui::TextField* text_ = nullptr;
     platform::gui::Label* textText_ = nullptr;
     platform::gui::TextField* formel_ = nullptr;

@@ -1,24 +1,6 @@
 #include "property/FunktionenRegeln.h"
 
-#include <algorithm>
-
-#include "platform/Utf8.h"
-
 namespace FunktionenRegeln {
-
-namespace Utf8 = platform::Utf8;
-
-bool FormelOK(std::string_view formel) {
-    if (formel.empty())
-        return true;
-    if (std::count(formel.begin(), formel.end(), '@') % 2 != 0)
-        return false;
-    return std::count(formel.begin(), formel.end(), '(') == std::count(formel.begin(), formel.end(), ')');
-}
-
-std::string VariablenName(std::string_view eintrag) {
-    return Utf8::Mid(eintrag, 7, 1) == " " ? Utf8::Left(eintrag, 6) : Utf8::Left(eintrag, 7);
-}
 
 bool Schrittfaehig(std::string_view formel) {
     std::size_t i = 0;

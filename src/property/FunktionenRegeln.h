@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/FormulaFields.h"
+
 namespace FunktionenRegeln {
 
-// An empty formula passes; otherwise it needs an even number of "@" (every variable closed) and as many
-// "(" as ")". Only the counts are compared, not the nesting; nothing else is tested, so a formula may
-// name variables that do not exist yet.
-bool FormelOK(std::string_view formel);
-
-// The variable name of an entry of the variable menu: an entry reads the name, a blank and the
-// description, with six characters of name, or seven for a meter with its mode letter.
-std::string VariablenName(std::string_view eintrag);
+// The formula rule and the variable of a menu entry, as every formula field has them.
+using FormulaFields::FormelOK;
+using FormulaFields::VariablenName;
 
 // Whether Ctrl+Up or Ctrl+Down may step the formula by one: only an empty formula or a plain number
 // ("12", "-3", "2,5"), never a formula, which the stepping would replace by a number.

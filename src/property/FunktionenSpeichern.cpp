@@ -4,59 +4,30 @@
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
-#include "core/MandantSperre.h"
-#include "core/TransactionScope.h"
 #include "platform/db/Database.h"
 
 namespace FunktionenSpeichern {
 
 namespace {
 
-using platform::db::Connection;
+using WriteAction::Db;
 
-Connection& Db() {
-    return *GlobaleDaten::Datenbank;
-}
-
-// The database's message of the last statement, logged by the program's error check (which also ends
-// the program when another instance holds the database locked).
 Antwort Fehlschlag(std::string meldung) {
-    Antwort a;
-    a.ergebnis = Ergebnis::Fehler;
-    a.meldung = std::move(meldung);
-    Debug::DBErrorDebug(Db());
-    return a;
+    return WriteAction::Fehlschlag<Antwort>(std::move(meldung));
 }
 
 Antwort Fehlschlag() {
-    return Fehlschlag(Db().ErrorMessage());
+    return WriteAction::Fehlschlag<Antwort>();
 }
 
 Antwort Abbruch(Ergebnis ergebnis) {
-    Antwort a;
-    a.ergebnis = ergebnis;
-    return a;
+    return WriteAction::Abbruch<Antwort>(ergebnis);
 }
 
 // The action in one transaction under the client's lock, so that two workstations checking the same
 // name one after the other never both find it free.
 template <class Action> Antwort InTransaktion(Action action) {
-    TransactionScope scope;
-    if (!MandantSperre::Sperre(Db(), GlobaleDaten::Mandant))
-        return Fehlschlag();
-    Antwort antwort = action();
-    if (!antwort.ok())
-        return antwort; // the scope rolls back
-    if (!scope.Commit())
-        return Fehlschlag();
-    return antwort;
-}
-
-std::optional<bool> ZeileDa(const std::string& id) {
-    auto rs = Db().Select("SELECT ID FROM Funktionen WHERE Mandant = ? AND ID = ?", {GlobaleDaten::Mandant, id});
-    if (!rs)
-        return std::nullopt;
-    return !rs->AtEnd();
+    return WriteAction::InTransaktion<Antwort>(WriteAction::Sperre::Mandant, action);
 }
 
 std::vector<std::string> Ids(const std::vector<Eintrag>& eintraege) {
@@ -98,11 +69,9 @@ Geladen Lade(const std::string& name) {
 Antwort Speichere(const Werte& w, bool aendern) {
     return InTransaktion([&]() -> Antwort {
         if (aendern) {
-            const auto da = ZeileDa(w.id);
-            if (!da)
-                return Fehlschlag();
-            if (!*da)
-                return Abbruch(Ergebnis::NichtMehrDa);
+            if (auto f = WriteAction::Erwarte<Antwort>(WriteAction::ZeileDa("Funktionen", w.id), true,
+                                                       Ergebnis::NichtMehrDa))
+                return *f;
             if (!Db().Execute("UPDATE Funktionen SET Formel = ?, TextFeld = ? WHERE Mandant = ? AND ID = ?",
                               {w.formel, w.text, GlobaleDaten::Mandant, w.id}))
                 return Fehlschlag();
@@ -129,52 +98,24 @@ Antwort Speichere(const Werte& w, bool aendern) {
                 return Fehlschlag();
             Debug::SchreibeDebug("Insert Funktionen");
         }
-        // A function enters every statement and plan whose keys name it, so they are computed anew; the
-        // marks belong to the same action as the function. Both mark routines run the error check
-        // themselves; their failure is read from the connection.
-        Hilfsroutinen::SetzeAbrechnungDirty();
-        if (Db().Error())
-            return Fehlschlag();
-        Hilfsroutinen::SetzeWirtschaftsplanDirty();
-        if (Db().Error())
-            return Fehlschlag();
+        // A function enters every statement and plan whose keys name it, so they are computed anew.
+        if (auto fehler = WriteAction::Neuberechnung<Antwort>())
+            return *fehler;
         return Antwort{};
     });
 }
 
 std::optional<Befund> ErsteBenutzte(const std::vector<Eintrag>& eintraege) {
     const std::vector<std::string> ausser = Ids(eintraege);
-    for (std::size_t i = eintraege.size(); i-- > 0;) {
-        const Verwendung v = VerwendungVon(eintraege[i].name, ausser);
-        if (v == Verwendung::Frei)
-            continue;
-        Befund b;
-        b.verwendung = v;
-        b.index = i;
-        if (v == Verwendung::Fehler)
-            b.fehler = Db().ErrorMessage();
-        return b;
-    }
-    return std::nullopt;
+    return WriteAction::ErsteBenutzte(eintraege, [&](const Eintrag& e) { return VerwendungVon(e.name, ausser); });
 }
 
 Antwort Loesche(const std::vector<Eintrag>& eintraege) {
     const std::vector<std::string> ausser = Ids(eintraege);
-    return InTransaktion([&]() -> Antwort {
-        for (std::size_t i = eintraege.size(); i-- > 0;) {
-            const Verwendung v = VerwendungVon(eintraege[i].name, ausser);
-            if (v == Verwendung::Fehler)
-                return Fehlschlag();
-            if (v == Verwendung::Benutzt) {
-                Antwort a = Abbruch(Ergebnis::Benutzt);
-                a.index = i;
-                return a;
-            }
-            if (!Db().Execute("DELETE FROM Funktionen WHERE Mandant = ? AND ID = ?",
-                              {GlobaleDaten::Mandant, eintraege[i].id}))
-                return Fehlschlag();
-        }
-        return Antwort{};
+    return InTransaktion([&] {
+        return WriteAction::LoescheUnbenutzte<Antwort>(
+            eintraege, [&](const Eintrag& e) { return VerwendungVon(e.name, ausser); },
+            [](const Eintrag& e) { return WriteAction::LoescheZeile("Funktionen", e.id); }, &Antwort::index);
     });
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/NamensRegel.h"
+#include "core/WriteAction.h"
 
 namespace FunktionenSpeichern {
 
@@ -62,12 +63,8 @@ struct Eintrag {
     std::string name;
 };
 
-enum class Verwendung { Frei, Benutzt, Fehler };
-struct Befund {
-    Verwendung verwendung = Verwendung::Frei;
-    std::size_t index = 0;
-    std::string fehler; // the database's message when the check failed
-};
+using Verwendung = WriteAction::Verwendung;
+using Befund = WriteAction::Befund;
 // The first entry, walked from the last to the first, whose name an allocation key or the formula of a
 // function not among the entries uses, or whose use could not be checked; nothing when all are free.
 std::optional<Befund> ErsteBenutzte(const std::vector<Eintrag>& eintraege);

@@ -4,7 +4,6 @@
 #include "property/VerteilSchlBearbeiten.h"
 
 #include "core/Debug.h"
-#include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/PopMenues.h"
@@ -22,8 +21,6 @@
 #include "platform/gui/TextField.h"
 #include "property/VerteilSchlSpeichern.h"
 #include "ui/DialogHilfsroutinenFelder.h"
-#include "ui/FensterRoutinen.h"
-#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/WarnMeldung.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
@@ -32,11 +29,6 @@ using VerteilSchlRegeln::Feld;
 using VerteilSchlRegeln::Formular;
 
 namespace {
-
-std::unique_ptr<VerteilSchlBearbeiten>& Einzige() {
-    static std::unique_ptr<VerteilSchlBearbeiten> editor;
-    return editor;
-}
 
 constexpr int kBreite = 860;
 constexpr int kHoehe = 508;
@@ -54,35 +46,11 @@ const std::optional<platform::Picture>& VorlagenBild() {
 
 } // namespace
 
-VerteilSchlBearbeiten& VerteilSchlBearbeiten::Instance() {
-    auto& e = Einzige();
-    // A closed editor is gone: the next use starts afresh.
-    if (e && !e->IsOpen() && !e->Visible() && e->offenerName_.empty())
-        e.reset();
-    if (!e)
-        e = std::make_unique<VerteilSchlBearbeiten>();
-    return *e;
-}
-
-bool VerteilSchlBearbeiten::Exists() {
-    return Einzige() != nullptr;
-}
-
-bool VerteilSchlBearbeiten::Offen() {
-    return Einzige() && !Einzige()->offenerName_.empty();
-}
-
-void VerteilSchlBearbeiten::Release() {
-    Einzige().reset();
-}
-
-VerteilSchlBearbeiten::VerteilSchlBearbeiten() : gui::Window(gui::Window::Kind::Document, kBreite, kHoehe) {
+VerteilSchlBearbeiten::VerteilSchlBearbeiten()
+    : EditDialog(kBreite, kHoehe,
+                 {kEinfuegen, kAendern, ResFensterTitelAendern, false, "VerteilSchluesselbearbeiten"}) {
     CreateControls();
     Eroeffne();
-}
-
-VerteilSchlBearbeiten::~VerteilSchlBearbeiten() {
-    ui::DialogParts::LoeseHandler(*this);
 }
 
 bool VerteilSchlBearbeiten::Buchhaltung() const {
@@ -126,10 +94,7 @@ void VerteilSchlBearbeiten::CreateControls() {
     bemerkung_ = &Add<gui::TextField>("Bemerkung", {98, 426, 741, 22}, unten);
     bemerkung_->SetMaximumLength(250);
     bemerkung_->SetSpellChecking(true);
-    abbrechen_ = &Add<gui::PushButton>("Abbrechen", {637, 468, 90, 20}, unten);
-    abbrechen_->SetCaption(Resourcen::ResAbbrechen());
-    ok_ = &Add<gui::PushButton>("OK", {762, 468, 78, 20}, unten);
-    ok_->SetCaption(Resourcen::ResEinfuegen());
+    ErstelleKnoepfe({637, 468, 90, 20}, {762, 468, 78, 20}, unten);
     standardBevel_ = &Add<gui::BevelButton>("StandardBevel", {817, 18, 23, 23});
     standardBevel_->SetHelpTag(HlpStandard());
     standardBevel_->SetTextSize(12);
@@ -208,10 +173,8 @@ void VerteilSchlBearbeiten::CreateControls() {
              steuerSchlNetto_, netto_.konto, netto_.kostStell, brutto_.konto, brutto_.kostStell, bemerkung_, abbrechen_,
              ok_})
         c->SetTabIndex(tab++);
-    SetCancelButton(abbrechen_);
 
     VerbindeFelder();
-    AddMenuHandler("AblageSchliessen", [this] { return _AblageSchliessen_Action(); });
 }
 
 // What the controls do when they open: the menus filled, the cost-centre rows fitted to the client's
@@ -284,16 +247,8 @@ void VerteilSchlBearbeiten::SetzeVersion() {
 
 // --- Modes --------------------------------------------------------------------------------------------
 
-void VerteilSchlBearbeiten::Oeffne(const std::string& fensterName) {
-    // A mode set again on an open editor must not leave the earlier mode's flag behind.
-    if (!offenerName_.empty() && offenerName_ != fensterName)
-        FensterRoutinen::VergissFenster(offenerName_, Title());
-    offenerName_ = fensterName;
-    FensterRoutinen::LadeDialogInfo(*this, fensterName);
-}
-
 void VerteilSchlBearbeiten::SetzeEinfuegen() {
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     VerteilSchlID = Hilfsroutinen::GetUniqueID();
     Testen();
     netto_.konto->SetFocus();
@@ -329,10 +284,7 @@ bool VerteilSchlBearbeiten::SetzeAendern(const std::string& id) {
         TextAenderung = false;
         return false;
     }
-    SetTitle(ResFensterTitelAendern());
-    Oeffne(kAendern);
-    Aendern = true;
-    ok_->SetCaption(Resourcen::ResAendern());
+    OeffneAendern();
     ok_->SetEnabled(true);
     VerteilSchlID = id;
     TextAenderung = false;
@@ -347,7 +299,7 @@ bool VerteilSchlBearbeiten::SetzeKopieren(const std::string& id) {
         TextAenderung = false;
         return false;
     }
-    Oeffne(kEinfuegen);
+    OeffneEinfuegen();
     VerteilSchlID = Hilfsroutinen::GetUniqueID();
     TextAenderung = false;
     Testen();
@@ -501,36 +453,17 @@ void VerteilSchlBearbeiten::OK_Action() {
         Testen();
         return;
     }
-    Debug::SchreibeDebug("DialogLoeschen VerteilSchluesselbearbeiten");
-    VerteilSchlID = Hilfsroutinen::GetUniqueID();
-    DialogLoeschen();
-    Debug::SchreibeDebug("DimOK VerteilSchluesselbearbeiten");
-    DimOK();
-    if (netto_.konto->Visible())
-        netto_.konto->SetFocus();
-    else
-        text_->SetFocus();
-    Debug::SchreibeDebug("Aktualisiere VerteilSchluesselbearbeiten");
-    if (auto& refresh = Environment::Current().refreshWindows)
-        refresh(true, false);
-    if (Aendern)
-        Close();
-    else
-        Debug::SchreibeDebug("Schliesse VerteilSchluesselbearbeiten");
-}
-
-void VerteilSchlBearbeiten::Abbrechen_Action() {
-    Close();
+    // Without bookkeeping mode the booking targets are hidden: the text comes first then.
+    gui::Control& erstes = netto_.konto->Visible() ? static_cast<gui::Control&>(*netto_.konto) : *text_;
+    Gespeichert(
+        [this] {
+            VerteilSchlID = Hilfsroutinen::GetUniqueID();
+            DialogLoeschen();
+        },
+        [this] { DimOK(); }, erstes);
 }
 
 bool VerteilSchlBearbeiten::_AblageSchliessen_Action() {
     Close();
     return false;
-}
-
-void VerteilSchlBearbeiten::Event_Close() {
-    TextAenderung = false;
-    if (!offenerName_.empty())
-        FensterRoutinen::SpeichereFensterInfo(*this, Aendern ? kAendern : kEinfuegen);
-    offenerName_.clear();
 }

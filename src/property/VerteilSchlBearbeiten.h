@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "platform/LocalizedText.h"
-#include "platform/gui/Window.h"
 #include "property/VerteilSchlRegeln.h"
+#include "ui/EditDialog.h"
+#include "ui/SingleWindow.h"
 
 namespace platform::gui {
 class BevelButton;
@@ -29,7 +30,7 @@ class PushButton;
 class TextField;
 } // namespace platform::gui
 
-class VerteilSchlBearbeiten : public platform::gui::Window {
+class VerteilSchlBearbeiten : public EditDialog, public SingleWindow<VerteilSchlBearbeiten> {
 public:
     using Text = platform::LocalizedText::Constant;
     static constexpr Text ResFensterTitel{"VerteilSchlBearbeiten.ResFensterTitel", "Insert distribution key"};
@@ -80,15 +81,9 @@ public:
     static constexpr const char* kEinfuegen = "VerteilSchlEinfuegen";
     static constexpr const char* kAendern = "VerteilSchlAendern";
 
-    // The one editor: the open one, else a new one (created hidden, before its mode is set).
-    static VerteilSchlBearbeiten& Instance();
-    static bool Exists();
-    // Whether this program's editor is open in a mode (asked of the window, not of the stored flags).
-    static bool Offen();
-    static void Release();
-
+    // The one editor (SingleWindow): the open one, else a new one (created hidden, before its mode is
+    // set); Offen() tells whether this program's editor is open in a mode (never the stored flags).
     VerteilSchlBearbeiten();
-    ~VerteilSchlBearbeiten() override;
 
     // --- Modes and refresh ---
     void SetzeEinfuegen();
@@ -116,14 +111,13 @@ public:
     void SteuerSchlNettoTesten();
 
     // --- Handlers ---
-    void OK_Action();
-    void Abbrechen_Action();
-    bool _AblageSchliessen_Action();
+    void OK_Action() override;
+    // File > Close closes the editor and leaves the command to the menu as well.
+    bool _AblageSchliessen_Action() override;
     void StandardBevel_Action();
     void StandardHinzufuegen();
     // Inserts the template of the menu's template entry (counted from 1).
     void StandardEinsetzen(std::int64_t eintrag);
-    void Event_Close() override;
 
     // The form's field texts, and filling them (as code does: the fields' change handlers run).
     VerteilSchlRegeln::Formular LeseFormular() const;
@@ -169,13 +163,9 @@ public:
     platform::gui::Label& KostStellBruttoAus() { return *brutto_.kostStellAus; }
     platform::gui::Label& BemerkungText() { return *bemerkungText_; }
     platform::gui::TextField& Bemerkung() { return *bemerkung_; }
-    platform::gui::PushButton& Abbrechen() { return *abbrechen_; }
-    platform::gui::PushButton& OK() { return *ok_; }
 
     // --- State ---
-    bool Aendern = false;
     std::string VerteilSchlID;
-    bool TextAenderung = true;
     bool UmlageGesamtOK = false;
     bool UmlageAnteilOK = false;
     bool BetragGesamtOK = false;
@@ -213,7 +203,6 @@ private:
     void VerbindeBuchung(Buchung& b, bool netto);
     void Eroeffne();
     bool Buchhaltung() const;
-    void Oeffne(const std::string& fensterName);
     void Fuelle(const VerteilSchlRegeln::Formular& f);
     bool Lade(const std::string& id);
     void KostStellTesten(Buchung& b, bool& flag);
@@ -221,7 +210,6 @@ private:
     void VariablenMenue(platform::gui::TextField& feld, bool texte, bool verbrauchBetrag, bool funktionen);
     void ErstelleVorlagenMenue();
 
-    std::string offenerName_;
     bool kostStellEingabe_ = true;
     bool steuerEingabe_ = true;
     std::vector<std::string> vorlagenIds_;
@@ -262,6 +250,4 @@ private:
     Buchung brutto_;
     platform::gui::Label* bemerkungText_ = nullptr;
     platform::gui::TextField* bemerkung_ = nullptr;
-    platform::gui::PushButton* abbrechen_ = nullptr;
-    platform::gui::PushButton* ok_ = nullptr;
 };

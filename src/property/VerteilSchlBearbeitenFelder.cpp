@@ -13,7 +13,6 @@
 #include "platform/gui/TextField.h"
 #include "property/VerteilSchlBearbeiten.h"
 #include "ui/DialogHilfsroutinenFelder.h"
-#include "ui/helpers/CMRoutinen.h"
 #include "ui/helpers/DialogHilfsroutinen.h"
 
 namespace gui = platform::gui;
@@ -31,19 +30,11 @@ void ZeigeName(gui::Label& label, const std::optional<std::string>& name) {
 } // namespace
 
 void VerteilSchlBearbeiten::VerbindeFelder() {
-    auto weiter = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPreviousNext(*this, key); };
-    for (gui::TextField* f :
-         {text_, umlageEinheit_, nachKomma_, abschnitt_, umlageGesamt_, umlageAnteil_, betragGesamt_, betragAnteil_,
-          steuerSchlNetto_, netto_.konto, netto_.kostStell, brutto_.konto, brutto_.kostStell, bemerkung_}) {
-        f->OnMouseDown = [f](int, int, bool context) {
-            CMRoutinen::CMEditDialog(*f, context);
-            return false;
-        };
-        if (f != bemerkung_)
-            f->OnKeyDown = weiter;
-    }
     // In the remark Return is left to the window, where it presses OK while the remark has the focus.
-    bemerkung_->OnKeyDown = [this](const gui::KeyEvent& key) { return DialogHilfsroutinen::GoPrevious(*this, key); };
+    EditDialog::VerbindeFelder({text_, umlageEinheit_, nachKomma_, abschnitt_, umlageGesamt_, umlageAnteil_,
+                                betragGesamt_, betragAnteil_, steuerSchlNetto_, netto_.konto, netto_.kostStell,
+                                brutto_.konto, brutto_.kostStell},
+                               *bemerkung_);
 
     text_->OnTextChange = [this] {
         if (!TextAenderung)
@@ -52,19 +43,6 @@ void VerteilSchlBearbeiten::VerbindeFelder() {
     bemerkung_->OnTextChange = [this] {
         if (!TextAenderung)
             DimOK();
-    };
-    bemerkung_->OnGotFocus = [this] {
-        if (TextAenderung)
-            return;
-        SetDefaultButton(ok_);
-        ok_->Refresh();
-    };
-    bemerkung_->OnLostFocus = [this] {
-        if (TextAenderung)
-            return;
-        SetDefaultButton(nullptr);
-        ok_->SetCaption(ok_->Caption());
-        ok_->Refresh();
     };
     umlageEinheit_->OnTextChange = [this] {
         if (TextAenderung)

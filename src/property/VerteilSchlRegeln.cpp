@@ -1,7 +1,5 @@
 #include "property/VerteilSchlRegeln.h"
 
-#include <algorithm>
-
 #include "core/StringUtils.h"
 #include "platform/Utf8.h"
 
@@ -12,23 +10,11 @@ namespace Utf8 = platform::Utf8;
 
 namespace {
 
-std::size_t Zaehle(std::string_view text, char c) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
-}
-
 bool Gezeigt(const std::vector<bool>& gezeigt, std::size_t k) {
     return k >= gezeigt.size() || gezeigt[k];
 }
 
 } // namespace
-
-bool FormelOK(std::string_view formel) {
-    if (formel.empty())
-        return true;
-    if (Zaehle(formel, '@') % 2 != 0)
-        return false;
-    return Zaehle(formel, '(') == Zaehle(formel, ')');
-}
 
 bool NachKommaOK(std::string_view text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '4';
@@ -40,10 +26,6 @@ std::string AbschnittNormal(std::string_view text) {
 
 bool AbschnittOK(std::string_view text) {
     return text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z';
-}
-
-std::string VariablenName(std::string_view eintrag) {
-    return Utf8::Mid(eintrag, 7, 1) == " " ? Utf8::Left(eintrag, 6) : Utf8::Left(eintrag, 7);
 }
 
 std::string MenueSchluessel(std::string_view eintrag) {
@@ -79,17 +61,6 @@ bool OkErlaubt(const Flags& f, bool buchhaltung) {
     if (!buchhaltung)
         return immer;
     return immer && f.kontoNetto && f.kostStellNetto && f.kontoBrutto && f.kostStellBrutto;
-}
-
-Knoepfe ListenKnoepfe(bool leser, int ausgewaehlt, bool editorOffen) {
-    Knoepfe k;
-    if (leser)
-        return k;
-    k.loeschen = ausgewaehlt >= 1;
-    k.aendern = ausgewaehlt == 1 && !editorOffen;
-    k.kopieren = ausgewaehlt == 1 && !editorOffen;
-    k.einfuegen = !editorOffen;
-    return k;
 }
 
 std::vector<Zelle> ListenZellen(const Zeile& z, const std::vector<bool>& gezeigt, bool buchhaltung) {

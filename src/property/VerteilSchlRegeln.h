@@ -15,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FormulaFields.h"
 #include "platform/gui/Types.h"
+#include "ui/ListWindowRules.h"
 
 namespace VerteilSchlRegeln {
 
@@ -55,7 +57,7 @@ struct Formular {
 
 // The formula test: an empty formula is valid; otherwise the "@" signs come in pairs and there are as
 // many "(" as ")". Nothing else is judged: the cost allocation evaluates the formula.
-bool FormelOK(std::string_view formel);
+using FormulaFields::FormelOK;
 // The decimals: one of the digits 0 to 4. An empty field is invalid.
 bool NachKommaOK(std::string_view text);
 // The chapter as the field keeps it: its first character in upper case (empty stays empty).
@@ -65,7 +67,7 @@ bool AbschnittOK(std::string_view text);
 
 // The variable a variable menu's entry stands for: its first six characters when the seventh is a
 // blank, otherwise its first seven (a meter's name and the letter of its quantity).
-std::string VariablenName(std::string_view eintrag);
+using FormulaFields::VariablenName;
 // The key of a menu entry of an account, cost centre or tax key: its text before the first blank.
 std::string MenueSchluessel(std::string_view eintrag);
 
@@ -111,16 +113,10 @@ bool OkErlaubt(const Flags& f, bool buchhaltung);
 
 // --- The list's buttons -------------------------------------------------------------------------------
 
-struct Knoepfe {
-    bool einfuegen = false;
-    bool aendern = false;
-    bool kopieren = false;
-    bool loeschen = false;
-    bool operator==(const Knoepfe&) const = default;
-};
 // A reader gets none. Otherwise Delete needs a selection, Change and Copy exactly one selected row, and
-// while the editor is open Insert, Change and Copy stay off.
-Knoepfe ListenKnoepfe(bool leser, int ausgewaehlt, bool editorOffen);
+// while the editor is open Insert, Change and Copy stay off: the rule of every master-data list.
+using ListWindowRules::Knoepfe;
+using ListWindowRules::ListenKnoepfe;
 
 // --- A stored line ------------------------------------------------------------------------------------
 

@@ -5,12 +5,11 @@
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/StringUtils.h"
-#include "core/TransactionScope.h"
+#include "core/WriteAction.h"
 #include "platform/db/Database.h"
 
 namespace VerteilSchlSpeichern {
 
-using platform::db::Connection;
 using VerteilSchlRegeln::Feld;
 using VerteilSchlRegeln::Formular;
 using VerteilSchlRegeln::kKeineKostStelle;
@@ -19,60 +18,21 @@ using VerteilSchlRegeln::Zeile;
 
 namespace {
 
-Connection& Db() {
-    return *GlobaleDaten::Datenbank;
-}
+using WriteAction::Db;
 
-// The database's message of the last statement, logged by the program's error check (which also ends
-// the program when another instance holds the database locked).
 Antwort Fehlschlag() {
-    Antwort a;
-    a.ergebnis = Ergebnis::Fehler;
-    a.meldung = Db().ErrorMessage();
-    Debug::DBErrorDebug(Db());
-    return a;
-}
-
-Antwort Abbruch(Ergebnis ergebnis, std::string wert = {}) {
-    Antwort a;
-    a.ergebnis = ergebnis;
-    a.wert = std::move(wert);
-    return a;
+    return WriteAction::Fehlschlag<Antwort>();
 }
 
 template <class Action> Antwort InTransaktion(Action action) {
-    TransactionScope scope;
-    Antwort antwort = action();
-    if (!antwort.ok())
-        return antwort; // the scope rolls back
-    if (!scope.Commit()) {
-        Antwort a;
-        a.ergebnis = Ergebnis::Fehler;
-        a.meldung = Db().ErrorMessage();
-        return a;
-    }
-    return antwort;
-}
-
-// A statement or plan is computed from the lines, so a change of them makes them out of date; the marks
-// belong to the same action. Both routines run the error check themselves; their failure is read from
-// the connection.
-std::optional<Antwort> SetzeMarken() {
-    Hilfsroutinen::SetzeAbrechnungDirty();
-    if (Db().Error())
-        return Fehlschlag();
-    Hilfsroutinen::SetzeWirtschaftsplanDirty();
-    if (Db().Error())
-        return Fehlschlag();
-    return std::nullopt;
+    return WriteAction::InTransaktion<Antwort>(WriteAction::Sperre::Keine, action);
 }
 
 std::optional<Antwort> Pruefe(const std::optional<bool>& da, Ergebnis fehlt, const std::string& wert) {
-    if (!da)
-        return Fehlschlag();
-    if (!*da)
-        return Abbruch(fehlt, wert);
-    return std::nullopt;
+    auto f = WriteAction::Erwarte<Antwort>(da, true, fehlt);
+    if (f && f->ergebnis == fehlt)
+        f->wert = wert;
+    return f;
 }
 
 std::optional<Antwort> PruefeZiele(const Zeile& z, const Pruefung& p) {
@@ -171,13 +131,10 @@ Gelesen LeseZeile(const std::string& id) {
 
 Antwort Speichere(const Zeile& z, bool aendern, const Pruefung& pruefung) {
     return InTransaktion([&]() -> Antwort {
-        if (aendern) {
-            auto rs = DBInterface::DBSelVerteilSchluesselID(z.id);
-            if (!rs)
-                return Fehlschlag();
-            if (rs->AtEnd())
-                return Abbruch(Ergebnis::NichtMehrDa);
-        }
+        if (aendern)
+            if (auto f = WriteAction::Erwarte<Antwort>(WriteAction::ZeileDa("VerteilSchluessel", z.id), true,
+                                                       Ergebnis::NichtMehrDa))
+                return *f;
         if (auto fehler = PruefeZiele(z, pruefung))
             return *fehler;
         if (aendern) {
@@ -215,7 +172,8 @@ Antwort Speichere(const Zeile& z, bool aendern, const Pruefung& pruefung) {
                 return Fehlschlag();
             Debug::SchreibeDebug("Insert VerteilSchluessel");
         }
-        if (auto fehler = SetzeMarken())
+        // A statement or plan is computed from the lines, so a change of them makes them out of date.
+        if (auto fehler = WriteAction::Neuberechnung<Antwort>())
             return *fehler;
         return Antwort{};
     });
@@ -224,10 +182,9 @@ Antwort Speichere(const Zeile& z, bool aendern, const Pruefung& pruefung) {
 Antwort LoescheZeilen(const std::vector<std::string>& ids) {
     return InTransaktion([&]() -> Antwort {
         for (const std::string& id : ids)
-            if (!Db().Execute("DELETE FROM VerteilSchluessel WHERE Mandant = ? AND ID = ?",
-                              {GlobaleDaten::Mandant, id}))
+            if (!WriteAction::LoescheZeile("VerteilSchluessel", id))
                 return Fehlschlag();
-        if (auto fehler = SetzeMarken())
+        if (auto fehler = WriteAction::Neuberechnung<Antwort>())
             return *fehler;
         return Antwort{};
     });
@@ -280,8 +237,7 @@ Ersetzung ZuErsetzen(const std::string& text, const std::string& bemerkung) {
 
 Antwort SpeichereVorlage(const Formular& felder, const std::string& ersetzeId) {
     return InTransaktion([&]() -> Antwort {
-        if (!ersetzeId.empty() && !Db().Execute("DELETE FROM StandardVerteilSchluessel WHERE Mandant = ? AND ID = ?",
-                                                {GlobaleDaten::Mandant, ersetzeId}))
+        if (!ersetzeId.empty() && !WriteAction::LoescheZeile("StandardVerteilSchluessel", ersetzeId))
             return Fehlschlag();
         Debug::SchreibeDebug("Schreibe StandardHinzufuegen");
         platform::db::Record r;
@@ -298,8 +254,7 @@ Antwort SpeichereVorlage(const Formular& felder, const std::string& ersetzeId) {
 
 Antwort LoescheVorlage(const std::string& id) {
     return InTransaktion([&]() -> Antwort {
-        if (!Db().Execute("DELETE FROM StandardVerteilSchluessel WHERE Mandant = ? AND ID = ?",
-                          {GlobaleDaten::Mandant, id}))
+        if (!WriteAction::LoescheZeile("StandardVerteilSchluessel", id))
             return Fehlschlag();
         return Antwort{};
     });
@@ -309,7 +264,7 @@ Antwort LoescheVorlage(const std::string& id) {
 
 Antwort LoescheBuchVorlage(const std::string& id) {
     return InTransaktion([&]() -> Antwort {
-        if (!Db().Execute("DELETE FROM StandardBuchungen WHERE Mandant = ? AND ID = ?", {GlobaleDaten::Mandant, id}))
+        if (!WriteAction::LoescheZeile("StandardBuchungen", id))
             return Fehlschlag();
         for (const char* tabelle : {"StandardSplittBuch", "StandardMehrfachBuch"})
             if (!Db().Execute(std::string("DELETE FROM ") + tabelle + " WHERE Mandant = ? AND StdBuchID = ?",
