@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/Date.h"
-#include "core/Environment.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "core/StringUtils.h"
@@ -83,8 +82,8 @@ std::string ErsetzeDatumVariable(const std::string& text, const std::string& var
         if (auto minus = Verschoben(body, '-', datum))
             ersatz = *minus;
         ergebnis += Left(rest, pos - 1) + ersatz;
+        // No yield here: a letter is filled while it prints, and nothing may run in between.
         rest = Mid(rest, schluss + 1, kRest);
-        Environment::Current().yield();
     }
 }
 

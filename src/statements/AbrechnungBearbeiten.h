@@ -48,6 +48,12 @@ public:
                                        "The amounts of a position are out of range. Nothing was saved."};
     static constexpr Text ResSpeicherFehler{"AbrechnungBearbeiten.ResSpeicherFehler",
                                             "The invoice could not be saved.\r\r^1"};
+    // Letters.
+    static constexpr Text ResGuthaben{"AbrechnungBearbeiten.ResGuthaben", "Assets"};
+    static constexpr Text ResNachforderung{"AbrechnungBearbeiten.ResNachforderung", "Additional charge"};
+    static constexpr Text ResFunktionPositiv{"AbrechnungBearbeiten.ResFunktionPositiv", "Positive"};
+    static constexpr Text ResFunktionVorhanden{"AbrechnungBearbeiten.ResFunktionVorhanden", "Exists"};
+    static constexpr Text ResFehlerFunktion{"AbrechnungBearbeiten.ResFehlerFunktion", " (Function @^1@ not found)"};
 
     AbrechnungBearbeiten() = default;
     ~AbrechnungBearbeiten() override = default;
@@ -99,6 +105,21 @@ public:
     void SetzeErstellt();
     void SpeichereErstellt();
     virtual void DialogLoeschen();
+
+    // --- Letters ---
+    // Fills a letter text of the statement's print layouts with the values the form shows now, the page
+    // number, the addressee's data, the formula variables of the statement's unit and occupant, and then
+    // the letter functions. False when the fill failed (a lookup or an invalid period): the text is then
+    // the empty letter document, and the print code stops with a message naming the element.
+    bool VariablenErsetzung(std::string& text, std::int64_t seite);
+    // The amount text without its sign.
+    static std::string GetAbs(const std::string& text);
+    static std::string ErsetzePersKtoVariablen(const std::string& text, std::int64_t konto);
+    // The letter functions of a text, every character taken as written.
+    std::string ErsetzeFunktionen(const std::string& text);
+    using AbrechnungBerechnen::ErsetzeFunktionen;
+    static void ParseFunktion(const std::string& text, std::int64_t& start, std::int64_t& ende, std::string& name,
+                              std::string& erstes, std::string& zweites, std::string& drittes);
 
 private:
     void ErstelleListeEinmal();

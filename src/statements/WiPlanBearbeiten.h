@@ -37,6 +37,10 @@ public:
                                            "The business plan has no valid date. Nothing was saved."};
     static constexpr Text ResSpeicherFehler{"WiPlanBearbeiten.ResSpeicherFehler",
                                             "The business plan could not be saved.\r\r^1"};
+    // Letters.
+    static constexpr Text ResFunktionPositiv{"WiPlanBearbeiten.ResFunktionPositiv", "Positive"};
+    static constexpr Text ResFunktionVorhanden{"WiPlanBearbeiten.ResFunktionVorhanden", "Exists"};
+    static constexpr Text ResFehlerFunktion{"WiPlanBearbeiten.ResFehlerFunktion", " (Function @^1@ not found)"};
 
     WiPlanBearbeiten() = default;
     ~WiPlanBearbeiten() override = default;
@@ -69,6 +73,16 @@ public:
     virtual void DimAktualisiere();
     void DimErgebnis() { Form.DimErgebnis(); }
     virtual void DialogLoeschen();
+
+    // --- Letters ---
+    // Fills a letter text of the plan's print layouts as the statement window does, with the plan's own
+    // variables. False when the fill failed: the text is then the empty letter document.
+    bool VariablenErsetzung(std::string& text, std::int64_t seite);
+    static std::string ErsetzePersKtoVariablen(const std::string& text, std::int64_t konto);
+    std::string ErsetzeFunktionen(const std::string& text);
+    using WiPlanBerechnen::ErsetzeFunktionen;
+    static void ParseFunktion(const std::string& text, std::int64_t& start, std::int64_t& ende, std::string& name,
+                              std::string& erstes, std::string& zweites, std::string& drittes);
 
 private:
     void ErstelleListeEinmal();
