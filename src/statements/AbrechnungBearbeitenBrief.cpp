@@ -49,9 +49,11 @@ bool AbrechnungBearbeiten::VariablenErsetzung(std::string& text, std::int64_t se
         return true;
     const auto& f = Form;
     try {
+        // A letter names a handful of values: asked one by one, they cost less than the bulk reads a run's
+        // memo makes of every unit, occupancy and owner's value.
         std::optional<Lauf> lauf;
         if (!memo_)
-            lauf.emplace(*this);
+            lauf.emplace(*this, false);
 
         // What a step needs of the database is looked up when a run first names it, once per letter text.
         AbrechnungKontext kontext;

@@ -43,9 +43,11 @@ bool WiPlanBearbeiten::VariablenErsetzung(std::string& text, std::int64_t seite)
         return true;
     const auto& f = Form;
     try {
+        // A letter names a handful of values: asked one by one, they cost less than the bulk reads a run's
+        // memo makes of every unit, occupancy and owner's value.
         std::optional<Lauf> lauf;
         if (!memo_)
-            lauf.emplace(*this);
+            lauf.emplace(*this, false);
         WiPlanKontext kontext;
         kontext.Einheit = StringUtils::Text2Einheit(f.Einheit);
         kontext.PersKto = StringUtils::Text2PersKonto(f.PersKto);
