@@ -200,9 +200,24 @@ bool AbrechnungBearbeiten::SetzeAendern(const std::string& statementId) {
     f.VerbuchMonat = StringUtils::Monat2Text(rs->Int64Value("VerbuchMonat"));
     f.VerbuchJahr = StringUtils::Jahr2Text(rs->Int64Value("VerbuchJahr"));
     SetzeErstellt();
+    geladen_ = Stand(*rs);
     rs->Close();
     Abschluss("Erstellt");
     return true;
+}
+
+// What the batch runs of other windows and workstations move in a stored statement: its posting, its
+// reversal, its reminders and its clearing.
+std::string AbrechnungBearbeiten::Stand(const RecordSet& rs) {
+    std::string s;
+    for (const char* spalte : {"AbrechStatus", "AusgleichsNr"})
+        s += StringUtils::IntegerText(rs.IsNull(spalte) ? 0 : rs.Int64Value(spalte)) + "|";
+    for (const char* spalte : {"Gebucht", "Storniert"})
+        s += rs.BooleanValue(spalte) ? "1|" : "0|";
+    s += rs.StringValue("OpID") + "|";
+    for (const char* spalte : {"Mahnung1", "Mahnung2", "Mahnung3"})
+        s += Datum(rs, spalte) + "|";
+    return s;
 }
 
 bool AbrechnungBearbeiten::SetzeKopieren(const std::string& sourceId, const std::string& newId) {
@@ -583,6 +598,12 @@ bool AbrechnungBearbeiten::SchreibeKopf(const AbrechnungKopf& k, std::string& me
     }
     if (rs->AtEnd()) {
         meldung = ResNichtMehrDa();
+        return false;
+    }
+    // A statement posted, reversed, dunned or cleared elsewhere since it was opened is not overwritten
+    // with what this window loaded before.
+    if (geladen_ && Stand(*rs) != *geladen_) {
+        meldung = ResGeaendertInzwischen();
         return false;
     }
     rs->Edit();

@@ -76,6 +76,10 @@ public:
                                        "The amounts of a position are out of range. Nothing was saved."};
     static constexpr Text ResSpeicherFehler{"AbrechnungBearbeiten.ResSpeicherFehler",
                                             "The invoice could not be saved.\r\r^1"};
+    static constexpr Text ResGeaendertInzwischen{
+        "AbrechnungBearbeiten.ResGeaendertInzwischen",
+        "The invoice has been entered, cancelled, dunned or balanced at another place in the meantime. Nothing "
+        "was saved. Please close the window and open the invoice again."};
     static constexpr Text ResStammdatenFehlen{"AbrechnungBearbeiten.ResStammdatenFehlen",
                                               "The object, the unit or the account of the invoice has been "
                                               "changed or deleted in the meantime. Nothing was saved."};
@@ -249,5 +253,8 @@ private:
     bool baut_ = false;
     bool nachholen_ = false;
     std::optional<AenderungsWaechter::Halt> eintrag_;
+    // The moving columns of the statement as opened for change (Stand).
+    std::optional<std::string> geladen_;
+    static std::string Stand(const platform::db::RecordSet& rs);
     std::shared_ptr<AbrechnungAktionen> aktionen_;
 };

@@ -603,6 +603,42 @@ TEST_P(StatementFields, TheSaveLooksUpTheOccupantAgain) {
     EXPECT_EQ(host.meldungen.back(), std::string(AbrechnungBearbeiten::ResStammdatenFehlen()));
 }
 
+TEST_P(StatementFields, AStatementPostedElsewhereMeanwhileIsNotOverwritten) {
+    Abrechnung("9", "S1", {{"AbrechnungsJahr", 2024}});
+    Abrechnung("8", "S2", {{"AbrechnungsJahr", 2024}, {"Nummer", 1235}});
+    const auto oeffne = [&](TestAbrechnung& t, const std::string& id) {
+        t.Form.SetzeHost(host);
+        t.Oeffnen();
+        ASSERT_TRUE(t.SetzeAendern(id));
+        t.Form.Bemerkung = "mine";
+        ASSERT_TRUE(t.Form.OKAktiv) << ::testing::PrintToString(host.meldungen);
+    };
+    oeffne(a, "S1");
+    // The batch posting of another workstation entered it after it was opened here.
+    ASSERT_TRUE(db().Execute("UPDATE Abrechnungen SET AbrechStatus = 3, Gebucht = ?, OpID = ? WHERE AbrechnungsID = ?",
+                             {true, "OP9", "S1"}));
+    ASSERT_TRUE(db().Commit());
+    EXPECT_FALSE(a.Speichern(false));
+    ASSERT_FALSE(host.meldungen.empty());
+    EXPECT_EQ(host.meldungen.back(), std::string(AbrechnungBearbeiten::ResGeaendertInzwischen()));
+    EXPECT_EQ(host.geschlossen, 0) << "the form stays";
+    auto k = Zeilen("Abrechnungen", "AbrechnungsID", "S1");
+    ASSERT_TRUE(k && !k->AtEnd());
+    EXPECT_TRUE(k->BooleanValue("Gebucht"));
+    EXPECT_EQ(k->Int64Value("AbrechStatus"), 3);
+    EXPECT_EQ(k->StringValue("OpID"), "OP9");
+    EXPECT_EQ(k->StringValue("Bemerkung"), "Remark");
+    // A remark changed elsewhere is nothing a run moves: the save goes through.
+    TestAbrechnung b;
+    oeffne(b, "S2");
+    ASSERT_TRUE(db().Execute("UPDATE Abrechnungen SET Bemerkung = ? WHERE AbrechnungsID = ?", {"theirs", "S2"}));
+    ASSERT_TRUE(db().Commit());
+    ASSERT_TRUE(b.Speichern(false)) << ::testing::PrintToString(host.meldungen);
+    auto k2 = Zeilen("Abrechnungen", "AbrechnungsID", "S2");
+    ASSERT_TRUE(k2 && !k2->AtEnd());
+    EXPECT_EQ(k2->StringValue("Bemerkung"), "mine");
+}
+
 TEST_P(StatementFields, KeptReminderDateMustParse) {
     Neu();
     a.Form.MahnDatum2 = "not a date";

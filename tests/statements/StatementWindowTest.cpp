@@ -244,6 +244,18 @@ TEST_P(StatementWindow, TypingMarksFieldsAndOpensOK) {
     EXPECT_EQ(w.Feld("AbrechStatus").Text(), "P");
 }
 
+TEST_P(StatementWindow, AReaderSelectsNoRow) {
+    W& w = Neu();
+    Fuelle(w);
+    EXPECT_FALSE(w.Hauptliste().OnCellClick(0, 1));
+    (*prefs)->SetBerechtigung(2);
+    EXPECT_TRUE(w.Hauptliste().OnCellClick(0, 1));
+    gui::KeyEvent runter;
+    runter.key = std::string(1, gui::Keys::Down);
+    EXPECT_TRUE(w.Hauptliste().OnKeyDown(runter));
+    (*prefs)->SetBerechtigung(3);
+}
+
 TEST_P(StatementWindow, MenusFillTheFields) {
     W& w = Neu();
     w.Menue("ObjektPop").OnMouseDown(0, 0, false);
@@ -284,6 +296,13 @@ TEST_P(StatementWindow, BookLocksCancelUntilOKSaves) {
     EXPECT_TRUE(w.Feld("PersKto").ReadOnly()) << "the booked header is frozen";
     EXPECT_FALSE(w.Close());
     EXPECT_TRUE(w.IsOpen());
+    // The locked list takes no moves but the left arrow and type-ahead.
+    gui::KeyEvent runter;
+    runter.key = std::string(1, gui::Keys::Down);
+    EXPECT_TRUE(w.Hauptliste().OnKeyDown(runter));
+    gui::KeyEvent links;
+    links.key = std::string(1, gui::Keys::Left);
+    EXPECT_FALSE(w.Hauptliste().OnKeyDown(links));
     EXPECT_TRUE(w.Event_CancelClose(true));
     ASSERT_FALSE(meldungen.empty());
     EXPECT_EQ(meldungen.back(), StringUtils::ErsetzeText(AbrechnungBearbeiten::ResBeendenGesperrt()));
