@@ -5,6 +5,9 @@
 //                   (target: 50 ms)
 //   Compute         the positions of a new statement computed into the form (target: 50 ms)
 //   Save            a computed statement saved: header, positions, commit (target: 50 ms)
+//   FieldChange     the account typed into a new statement with 2,000 debtors in the client: its check, the
+//                   address, the usage line and the gate (target: 20 ms)
+//   OpenHundred     a stored entered statement of 100 positions opened for change (target: 200 ms)
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
 #include "statements/AbrechnungBearbeiten.h"
+#include "support/BatchInsert.h"
 #include "support/PropertyGenerator.h"
 
 namespace {
@@ -39,6 +43,7 @@ public:
         fs::remove_all(dir_, ec);
     }
     const std::string& Gespeichert() const { return gespeichert_; }
+    const std::string& Hundert() const { return hundert_; }
     std::int64_t NaechsteNummer() { return ++nummer_; }
 
 private:
@@ -72,6 +77,36 @@ private:
         if (!db_.Execute("UPDATE Abrechnungen SET AbrechStatus = 3 WHERE AbrechnungsID = ?", {gespeichert_}) ||
             !db_.Commit())
             std::abort();
+
+        // Debtors beyond the occupants, up to 2,000 in the client.
+        {
+            benchsupport::BatchInsert konten(db_, "Personenkonten", {"ID", "Mandant", "Konto", "KundenArt", "KdName"});
+            for (int k = 1; k <= 2000 - kShape.units; ++k)
+                konten.Row({"D" + std::to_string(k), kShape.client, std::int64_t{20000 + k}, std::int64_t{2},
+                            "Debtor " + std::to_string(k)});
+        }
+        // A second stored statement with 100 positions, entered, so opening reads them back.
+        AbrechnungBearbeiten b;
+        Neu(b, 2);
+        hundert_ = b.Form.AbrechnungsID;
+        if (!b.Speichern(false))
+            std::abort();
+        {
+            benchsupport::BatchInsert positionen(db_, "AbrechPositionen",
+                                                 {"ID", "Mandant", "AbrechnungsID", "Textfeld", "Fehler",
+                                                  "ZwischenSumme", "BruttoGesamt", "BruttoAnteil", "SteuerAnteil",
+                                                  "SteuerSchluessel", "UmlageGesamt", "UmlageAnteil", "UmlageNachkomma",
+                                                  "UmlageEinheit", "Konto", "KostStell"});
+            auto anzahl = db_.Select("SELECT COUNT(*) AS n FROM AbrechPositionen WHERE AbrechnungsID = ?", {hundert_});
+            const std::int64_t vorhanden = anzahl && !anzahl->AtEnd() ? anzahl->Int64Value("n") : 0;
+            for (std::int64_t p = vorhanden; p < 100; ++p)
+                positionen.Row({Hilfsroutinen::GetUniqueID(), kShape.client, hundert_, "Position " + std::to_string(p),
+                                false, false, std::int64_t{100000}, std::int64_t{1190}, std::int64_t{190}, "", 100.0,
+                                10.0, std::int64_t{2}, "m2", std::int64_t{4000}, std::int64_t{10}});
+        }
+        if (!db_.Execute("UPDATE Abrechnungen SET AbrechStatus = 3 WHERE AbrechnungsID = ?", {hundert_}) ||
+            !db_.Commit())
+            std::abort();
     }
 
 public:
@@ -96,6 +131,7 @@ private:
     fs::path dir_;
     platform::db::Connection db_{platform::db::Kind::SQLite};
     std::string gespeichert_;
+    std::string hundert_;
     std::int64_t nummer_ = 5000000;
 };
 
@@ -135,6 +171,30 @@ void BM_Save(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_FieldChange(benchmark::State& state) {
+    auto& property = Property::Get();
+    AbrechnungBearbeiten a;
+    property.Neu(a, 3);
+    const char* konten[] = {"10004", "10003"};
+    int i = 0;
+    for (auto _ : state) {
+        a.Form.PersKto = konten[i++ % 2];
+        a.PersKto_TextChange();
+    }
+}
+BENCHMARK(BM_FieldChange)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHundred(benchmark::State& state) {
+    auto& property = Property::Get();
+    for (auto _ : state) {
+        AbrechnungBearbeiten a;
+        a.Oeffnen();
+        if (!a.SetzeAendern(property.Hundert()) || a.Form.Liste().Anzahl() < 100)
+            std::abort();
+    }
+}
+BENCHMARK(BM_OpenHundred)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

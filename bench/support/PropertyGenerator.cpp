@@ -60,7 +60,7 @@ void GenerateProperty(platform::db::Connection& db, const PropertyShape& shape) 
                            Int(betrag), Int(betrag * 119 / 100), Value(double(zahl(1, 100)))});
             }
         BatchInsert einheiten(db, "Einheiten", {"ID", "Mandant", "Nummer", "ObjektNummer", "Textfeld"});
-        BatchInsert konten(db, "Personenkonten", {"ID", "Mandant", "Konto", "AbrechnungArt", "KdName"});
+        BatchInsert konten(db, "Personenkonten", {"ID", "Mandant", "Konto", "AbrechnungArt", "KundenArt", "KdName"});
         BatchInsert nutzer(db, "Nutzer", {"ID", "Mandant", "EinheitID", "KontoID", "DatumVon", "DatumBis"});
         BatchInsert konstanten(db, "KonstantenWerte", {"ID", "Mandant", "KonstantenID", "ObjektID", "Wert"});
         BatchInsert inhalte(db, "TextInhalte", {"ID", "Mandant", "TextID", "ObjektID", "Wert"});
@@ -73,7 +73,8 @@ void GenerateProperty(platform::db::Connection& db, const PropertyShape& shape) 
             const Value einheit("E" + std::to_string(e));
             const Value konto("K" + std::to_string(e));
             einheiten.Row({einheit, client, Int(e), Int(1), Value("Unit " + std::to_string(e))});
-            konten.Row({konto, client, Int(10000 + e), Int(1), Value("Occupant " + std::to_string(e))});
+            // Occupants are debtors, the kind a statement takes.
+            konten.Row({konto, client, Int(10000 + e), Int(1), Int(2), Value("Occupant " + std::to_string(e))});
             nutzer.Row({neu(), client, einheit, konto, DateTime{2015, 1, 1}, Value()});
             konstanten.Row({neu(), client, "C1", einheit, Value(zahl(300, 1500) / 10.0)});
             konstanten.Row({neu(), client, "C2", konto, Value(double(zahl(1, 5)))});

@@ -21,6 +21,7 @@
 #include "property/FunktionenBearbeiten.h"
 #include "property/VerteilSchlAnzeigen.h"
 #include "property/VerteilSchlBearbeiten.h"
+#include "statements/AbrechnungBearbeitenFenster.h"
 #include "ui/ListCommands.h"
 
 namespace FensterRegister {
@@ -106,6 +107,20 @@ template <class A> void MeldeAdapter(const char* klasse) {
     });
 }
 
+// Until the statement list is part of the build its command and status button open the statement editor
+// for a new statement, or bring the open one to the front.
+class AbrechnungsListeErsatz : public AppFenster {
+public:
+    void Show() override {
+        if (!AbrechnungBearbeitenFenster::Offen())
+            AbrechnungBearbeitenFenster::Instance().SetzeEinfuegen();
+        AbrechnungBearbeitenFenster::Instance().Show();
+    }
+    void Close() override {}
+    void Aktualisiere() override {}
+    const void* Identitaet() const override { return this; }
+};
+
 void MeldeDesigner() {
     DruckLayout::Umgebung umgebung;
     umgebung.statusSichtbar = [](bool sichtbar) {
@@ -144,6 +159,8 @@ void Registriere() {
     MeldeAdapter<OffenerDialog<KostStellBearbeiten>>("KostStellBearbeiten");
     MeldeAdapter<OffeneListe<PersKtoAnzeigen>>("PersKtoAnzeigen");
     MeldeAdapter<OffenerDialog<PersKtoBearbeiten>>("PersKtoBearbeiten");
+    MeldeAdapter<OffenerDialog<AbrechnungBearbeitenFenster>>("AbrechnungBearbeiten");
+    MeldeAdapter<AbrechnungsListeErsatz>("AbrechnungAnzeigen");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -167,6 +184,7 @@ void GibFrei() {
     VerteilSchlAnzeigen::Release();
     FunktionenBearbeiten::Release();
     FunktionenAnzeigen::Release();
+    AbrechnungBearbeitenFenster::Release();
 }
 
 } // namespace FensterRegister

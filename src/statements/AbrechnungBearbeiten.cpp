@@ -46,18 +46,29 @@ bool Buchhaltung() {
 
 void AbrechnungBearbeiten::Oeffnen() {
     auto& f = Form;
-    f.TextAenderung = true;
+    auto halt = f.TextAenderung.Setze();
+    if (!aktionen_)
+        aktionen_ = StandardAktionen()();
+    f.Buchhaltung = Buchhaltung();
     f.AbrechStatusMenue = PopMenues::ErstelleKonstantenEintraege(PopMenues::AbrechnungsStatiListe()).Texts();
     SetzeStatus(0);
     const Date heute = Date::Now();
+    f.ErstesMenueJahr = heute.Year - 5;
     f.Erstellt = StringUtils::Date2Text(heute);
     f.Nummer = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(heute.Year));
     if (f.VerbuchMonat.empty())
         f.VerbuchMonat = StringUtils::Monat2Text(heute.Month);
     if (f.VerbuchJahr.empty())
         f.VerbuchJahr = StringUtils::Jahr2Text(heute.Year);
+    f.VerbuchMonatWahl = static_cast<int>(heute.Month) - 1;
+    f.VerbuchJahrWahl = 5;
     f.Aendern = f.Gebucht = f.Storniert = false;
-    f.AbrechPosGeaendert = false;
+    f.AbrechPosGeaendert = f.ZeitraumGeaendert = false;
+    f.NummerOK = f.AbrechStatusOK = f.ObjektOK = f.ErstelltOK = true;
+    f.EinheitOK = f.PersKtoOK = false;
+    f.VonMonatOK = f.VonJahrOK = f.BisMonatOK = f.BisJahrOK = false;
+    f.Mahnung1OK = f.Mahnung2OK = f.Mahnung3OK = true;
+    f.BuchMonatOK = f.BuchJahrOK = false;
     f.Titel = ResFensterTitel();
     f.OKText = ResEinfuegen();
     f.NummerNurLesen = f.NummerRot = false;
@@ -66,7 +77,25 @@ void AbrechnungBearbeiten::Oeffnen() {
     f.AltObjekt = f.Objekt;
     f.AltEinheit = f.Einheit;
     DimOk();
-    f.TextAenderung = false;
+}
+
+namespace {
+
+std::function<std::shared_ptr<AbrechnungAktionen>()>& Fabrik() {
+    static std::function<std::shared_ptr<AbrechnungAktionen>()> fabrik;
+    return fabrik;
+}
+
+} // namespace
+
+void AbrechnungBearbeiten::SetzeStandardAktionen(std::function<std::shared_ptr<AbrechnungAktionen>()> fabrik) {
+    Fabrik() = std::move(fabrik);
+}
+
+std::function<std::shared_ptr<AbrechnungAktionen>()> AbrechnungBearbeiten::StandardAktionen() {
+    if (Fabrik())
+        return Fabrik();
+    return [] { return std::make_shared<AbrechnungAktionen>(); };
 }
 
 void AbrechnungBearbeiten::SetzeStatus(int index) {
@@ -80,9 +109,12 @@ void AbrechnungBearbeiten::SetzeStatus(int index) {
 
 void AbrechnungBearbeiten::SetzeEinfuegen() {
     auto& f = Form;
-    f.TextAenderung = true;
+    eintrag_.emplace(f.TextAenderung);
     f.AbrechnungsID = Hilfsroutinen::GetUniqueID();
     f.OPID.clear();
+    f.Host().LadeFensterInfo("AbrechnungEinfuegen");
+    f.Host().SetzeSpaltenWerte("AbrechnungEinfuegen", 2);
+    SetzeZeitraum();
     f.AbrechStatusDB = 0;
     f.Gebucht = f.Storniert = false;
     f.AllgemeinDatum.clear();
@@ -90,8 +122,6 @@ void AbrechnungBearbeiten::SetzeEinfuegen() {
     f.MahnDatum2.clear();
     f.MahnDatum3.clear();
     SpeichereErstellt();
-    f.Host().LadeFensterInfo("AbrechnungEinfuegen");
-    f.Host().SetzeSpaltenWerte("AbrechnungEinfuegen", 2);
     Abschluss("Nummer");
 }
 
@@ -101,7 +131,7 @@ void AbrechnungBearbeiten::Abschluss(const std::string& fokus) {
     auto& f = Form;
     Aktualisiere();
     DimAktualisiere();
-    f.TextAenderung = false;
+    eintrag_.reset();
     Testen();
     SetzeNutzung();
     f.Host().Fokus(fokus, true);
@@ -143,7 +173,7 @@ bool AbrechnungBearbeiten::SetzeAendern(const std::string& statementId) {
                             : StringUtils::ErsetzeText(ResLesenFehler(), DatenbankMeldung()));
         return false;
     }
-    f.TextAenderung = true;
+    eintrag_.emplace(f.TextAenderung);
     f.Titel = ResFensterTitelAendern();
     f.Host().LadeFensterInfo("AbrechnungAendern");
     f.Host().SetzeSpaltenWerte("AbrechnungAendern", 2);
@@ -170,9 +200,24 @@ bool AbrechnungBearbeiten::SetzeAendern(const std::string& statementId) {
     f.VerbuchMonat = StringUtils::Monat2Text(rs->Int64Value("VerbuchMonat"));
     f.VerbuchJahr = StringUtils::Jahr2Text(rs->Int64Value("VerbuchJahr"));
     SetzeErstellt();
+    geladen_ = Stand(*rs);
     rs->Close();
     Abschluss("Erstellt");
     return true;
+}
+
+// What the batch runs of other windows and workstations move in a stored statement: its posting, its
+// reversal, its reminders and its clearing.
+std::string AbrechnungBearbeiten::Stand(const RecordSet& rs) {
+    std::string s;
+    for (const char* spalte : {"AbrechStatus", "AusgleichsNr"})
+        s += StringUtils::IntegerText(rs.IsNull(spalte) ? 0 : rs.Int64Value(spalte)) + "|";
+    for (const char* spalte : {"Gebucht", "Storniert"})
+        s += rs.BooleanValue(spalte) ? "1|" : "0|";
+    s += rs.StringValue("OpID") + "|";
+    for (const char* spalte : {"Mahnung1", "Mahnung2", "Mahnung3"})
+        s += Datum(rs, spalte) + "|";
+    return s;
 }
 
 bool AbrechnungBearbeiten::SetzeKopieren(const std::string& sourceId, const std::string& newId) {
@@ -183,7 +228,7 @@ bool AbrechnungBearbeiten::SetzeKopieren(const std::string& sourceId, const std:
                             : StringUtils::ErsetzeText(ResLesenFehler(), DatenbankMeldung()));
         return false;
     }
-    f.TextAenderung = true;
+    eintrag_.emplace(f.TextAenderung);
     f.Host().LadeFensterInfo("AbrechnungEinfuegen");
     f.Host().SetzeSpaltenWerte("AbrechnungEinfuegen", 2);
     f.AbrechStatusOK = f.ObjektOK = f.EinheitOK = f.PersKtoOK = true;
@@ -224,6 +269,9 @@ private:
 } // namespace
 
 void AbrechnungBearbeiten::ErstelleListe() {
+    // While a posting, reversal or print waits for its save, the list stays the one it was made from.
+    if (!Form.AbbrechenAktiv)
+        return;
     if (baut_) {
         nachholen_ = true;
         return;
@@ -240,7 +288,7 @@ void AbrechnungBearbeiten::ErstelleListeEinmal() {
     Debug::SchreibeDebug("AbrechnungBearbeiten ErstelleListe");
     f.InArbeitSichtbar = true;
     f.OKAktiv = false;
-    if (!f.TextAenderung) {
+    if (!f.TextAenderung.Gesetzt()) {
         Testen();
         SetzeNutzung();
     }
@@ -552,6 +600,12 @@ bool AbrechnungBearbeiten::SchreibeKopf(const AbrechnungKopf& k, std::string& me
         meldung = ResNichtMehrDa();
         return false;
     }
+    // A statement posted, reversed, dunned or cleared elsewhere since it was opened is not overwritten
+    // with what this window loaded before.
+    if (geladen_ && Stand(*rs) != *geladen_) {
+        meldung = ResGeaendertInzwischen();
+        return false;
+    }
     rs->Edit();
     // Totals and the current-mark only follow a list computed now; a list read back is what was stored.
     const platform::db::Record spalten = Spalten(k, f.AbrechPosGeaendert);
@@ -591,7 +645,8 @@ bool AbrechnungBearbeiten::SpeichereAbrechPos() {
 
 bool AbrechnungBearbeiten::Speichern(bool aktualisieren) {
     auto& f = Form;
-    f.AbbrechenAktiv = true;
+    // Cancel stays locked until what Book, Reverse or Print changed is committed: a save that refuses
+    // leaves the user OK as the only way out.
     SpeichereErstellt();
     DimOk();
     if (!f.OKAktiv)
@@ -614,6 +669,8 @@ bool AbrechnungBearbeiten::Speichern(bool aktualisieren) {
         };
         if (!DialogHilfsroutinen::LockNumberDrawing(db, GlobaleDaten::Mandant))
             return fehler(StringUtils::ErsetzeText(ResSpeicherFehler(), DatenbankMeldung()));
+        if (!StammdatenPruefen(meldung))
+            return fehler(meldung);
         if (!SchreibeKopf(*kopf, meldung))
             return fehler(meldung);
         if (!SpeichereAbrechPos())
@@ -628,6 +685,7 @@ bool AbrechnungBearbeiten::Speichern(bool aktualisieren) {
         }
     }
     // Only what was committed changes the form.
+    f.AbbrechenAktiv = true;
     f.AbrechPosGeaendert = false;
     f.NummerOK = false;
     if (f.Buchung) {
@@ -654,43 +712,17 @@ bool AbrechnungBearbeiten::Speichern(bool aktualisieren) {
 // --- Checks, gate and form helpers ---------------------------------------------------------------------
 
 void AbrechnungBearbeiten::Testen() {
-    auto& f = Form;
-    using namespace FormChecks;
-    const bool alt = f.TextAenderung;
-    f.TextAenderung = true;
-    // The number counts in the year of the created date, also while the field shows a reminder's date.
-    const std::string& datumText = f.MahnStufe() ? f.AllgemeinDatum : f.Erstellt;
-    const auto datum = StringUtils::Text2Date(datumText);
-    if (f.Aendern) {
-        f.NummerOK = true;
-    } else {
-        f.NummerOK = false;
-        const auto nummer = Zahl(f.Nummer, 1, 9999999);
-        if (nummer && platform::Utf8::Length(f.Nummer) == 7 && datum && !datum->IstKeinDatum()) {
-            const auto vergeben = DBInterface::DBExistsAbrechnungenJahrNummer(datum->Year, *nummer);
-            f.NummerOK = vergeben && !*vergeben;
-        }
-    }
-    f.ErstelltOK = IstDatum(f.Erstellt);
-    f.AbrechStatusOK = f.AbrechStatusIndex >= 0 && f.AbrechStatusIndex < static_cast<int>(f.AbrechStatusMenue.size());
-    f.ObjektOK = f.Objekt.empty() || ObjektDa(f.Objekt);
-    const std::string einheitID = EinheitID(f.Einheit);
-    f.EinheitOK = !einheitID.empty();
-    f.PersKtoOK = f.EinheitOK && Bewohner(einheitID, f.PersKto);
-    const auto vonMonat = Zahl(f.VonMonat, 1, 12), vonJahr = Zahl(f.VonJahr, 1716, 9999);
-    const auto bisMonat = Zahl(f.BisMonat, 1, 12), bisJahr = Zahl(f.BisJahr, 1716, 9999);
-    f.VonMonatOK = vonMonat.has_value();
-    f.VonJahrOK = vonJahr.has_value();
-    const bool geordnet =
-        !(vonMonat && vonJahr && bisMonat && bisJahr) || *vonJahr * 12 + *vonMonat <= *bisJahr * 12 + *bisMonat;
-    f.BisMonatOK = bisMonat && geordnet;
-    f.BisJahrOK = bisJahr && geordnet;
-    f.BuchMonatOK = Zahl(f.VerbuchMonat, 1, 12).has_value();
-    f.BuchJahrOK = Zahl(f.VerbuchJahr, 1716, 9999).has_value();
-    f.Mahnung1OK = f.MahnDatum1.empty() || IstDatum(f.MahnDatum1);
-    f.Mahnung2OK = f.MahnDatum2.empty() || IstDatum(f.MahnDatum2);
-    f.Mahnung3OK = f.MahnDatum3.empty() || IstDatum(f.MahnDatum3);
-    f.TextAenderung = alt;
+    NummerTesten();
+    ErstelltTesten();
+    VerbuchMonatTesten();
+    VerbuchJahrTesten();
+    // The account check reads the unit's flag, which the unit check has just set.
+    ObjektTesten();
+    EinheitTesten();
+    PersKtoTesten();
+    ZeitraumTesten();
+    AbrechStatusTesten();
+    MahnungenTesten();
     DimOk();
 }
 
@@ -706,21 +738,38 @@ void AbrechnungBearbeiten::DimAktualisiere() {
                             f.BisJahr != f.AltBisJahr;
         f.HinweisSichtbar = anders;
         f.AktualisierenAktiv = anders;
-    } else {
-        f.HinweisSichtbar = false;
-        f.AktualisierenAktiv = false;
+        f.DimErgebnis(!anders);
+        return;
+    }
+    f.HinweisSichtbar = false;
+    f.AktualisierenAktiv = false;
+    // A list that no longer belongs to a valid occupant is dropped, unless a posting, reversal or print
+    // waits for its save: its list is the one it planned from.
+    if ((!f.ObjektOK || !f.EinheitOK || !f.PersKtoOK) && f.AbbrechenAktiv) {
+        f.Liste().Leeren();
+        f.AltObjekt = f.Objekt;
+        f.AltEinheit = f.Einheit;
+        f.AltPersKto = f.PersKto;
+        // The emptied list belongs to no period: once the inputs are valid again it must be built anew
+        // before OK, also where they are the ones remembered.
+        f.AltVonMonat.clear();
+        f.DimErgebnis(false);
     }
 }
 
 void AbrechnungBearbeiten::DimOk() {
     auto& f = Form;
     DimAktualisiere();
-    bool ok = !f.AktualisierenAktiv && !f.PositionenFehler && f.NummerOK && f.AbrechStatusOK && f.ErstelltOK &&
-              f.PersKtoOK && f.ObjektOK && f.EinheitOK && f.VonMonatOK && f.VonJahrOK && f.BisMonatOK && f.BisJahrOK &&
-              f.Mahnung1OK && f.Mahnung2OK && f.Mahnung3OK;
-    if (Buchhaltung())
+    bool ok = !f.AktualisierenAktiv && !f.PositionenFehler && f.NummerOK && f.AbrechStatusOK && f.ObjektOK &&
+              f.EinheitOK && f.PersKtoOK && f.VonMonatOK && f.VonJahrOK && f.BisMonatOK && f.BisJahrOK &&
+              f.ErstelltOK && f.Mahnung1OK && f.Mahnung2OK && f.Mahnung3OK;
+    if (f.Buchhaltung)
         ok = ok && f.BuchMonatOK && f.BuchJahrOK;
+    // While the list is being built it is not the statement's yet.
+    if (f.InArbeitSichtbar)
+        ok = false;
     f.OKAktiv = ok;
+    DimButtons();
 }
 
 void AbrechnungBearbeiten::SetzeErstellt() {
@@ -741,30 +790,42 @@ void AbrechnungBearbeiten::SpeichereErstellt() {
 
 void AbrechnungBearbeiten::DialogLoeschen() {
     auto& f = Form;
-    f.TextAenderung = true;
-    const auto datum = StringUtils::Text2Date(f.Erstellt);
-    const std::int64_t jahr = datum && !datum->IstKeinDatum() ? datum->Year : Date::Now().Year;
-    f.Nummer = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(jahr));
-    f.PersKto.clear();
-    f.Bemerkung.clear();
-    // An empty account is no occupant: the list stays empty until one is entered.
-    f.PersKtoOK = false;
-    // The next statement is another occupant's: no address of the one just saved goes with it.
-    for (std::string* label :
-         {&f.PersKtoAus, &f.AnredeAus, &f.NameAus, &f.ZusatzAus, &f.StrasseAus, &f.PLZAus, &f.OrtAus, &f.LandAus})
-        label->clear();
-    f.Gebucht = f.Storniert = false;
-    SetzeStatus(0);
-    f.AbrechStatusDB = 0;
-    f.MahnDatum1.clear();
-    f.MahnDatum2.clear();
-    f.MahnDatum3.clear();
-    SpeichereErstellt();
-    LoescheAlt();
-    f.AbrechnungsID = Hilfsroutinen::GetUniqueID();
-    f.OPID.clear();
-    ErstelleListe();
-    f.TextAenderung = false;
-    Testen();
-    f.Host().Fokus("Nummer", true);
+    {
+        auto halt = f.TextAenderung.Setze();
+        Debug::SchreibeDebug("AbrechnungBearbeiten DialogLoeschen NaechstRechNr");
+        // The next number of the year the next statement is stored under: that of its created date.
+        const auto datum = StringUtils::Text2Date(f.AllgemeinDatum);
+        const std::int64_t jahr = datum && !datum->IstKeinDatum() ? datum->Year : Date::Now().Year;
+        f.Nummer = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(jahr));
+        Debug::SchreibeDebug("AbrechnungBearbeiten DialogLoeschen Prozent2Text");
+        f.PersKto.clear();
+        f.Bemerkung.clear();
+        // An empty account is no occupant: the list is not built for the one just saved.
+        f.PersKtoOK = false;
+        // The next statement is another occupant's: no address of the one just saved goes with it.
+        for (std::string* label :
+             {&f.PersKtoAus, &f.AnredeAus, &f.NameAus, &f.ZusatzAus, &f.StrasseAus, &f.PLZAus, &f.OrtAus, &f.LandAus})
+            label->clear();
+        f.AbrechStatusDB = 0;
+        f.Gebucht = f.Storniert = false;
+        SetzeStatus(0);
+        // The reminder dates were the saved statement's; the created date stays for the next one.
+        f.MahnDatum1.clear();
+        f.MahnDatum2.clear();
+        f.MahnDatum3.clear();
+        f.Erstellt = f.AllgemeinDatum;
+        LoescheAlt();
+        f.AbrechnungsID = Hilfsroutinen::GetUniqueID();
+        f.OPID.clear();
+        Debug::SchreibeDebug("AbrechnungBearbeiten DialogLoeschen ErstelleListe");
+        ErstelleListe();
+        NummerTesten();
+        PersKtoTesten();
+        VerbuchMonatTesten();
+        VerbuchJahrTesten();
+        DimOk();
+        Debug::SchreibeDebug("AbrechnungBearbeiten DialogLoeschen SetFocus");
+        f.Host().Fokus("Nummer", true);
+        Debug::SchreibeDebug("AbrechnungBearbeiten DialogLoeschen Ende");
+    }
 }

@@ -13,11 +13,39 @@
 // reaches) runs once after it.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/LocalizedText.h"
 #include "statements/AbrechnungBerechnen.h"
 #include "statements/AbrechnungFormular.h"
+#include <functional>
+
+// What the statement window hands to the posting and printing of statements. Posting and reversal plan
+// their journal rows, which the next save writes in its transaction; nothing reaches the database before.
+// Printing answers whether its output started. Until those subsystems are part of the build the window
+// gets this base, which posts, reverses and prints nothing.
+class AbrechnungAktionen {
+public:
+    virtual ~AbrechnungAktionen() = default;
+    // The planned posting; none, with the reason in `meldung` (empty: nothing to tell), when refused.
+    virtual std::unique_ptr<AbrechnungBuchungsPlan> Buchen(const AbrechnungFormular& form, std::string& meldung) {
+        (void)form, (void)meldung;
+        return nullptr;
+    }
+    // The planned reversal, asked after the user confirmed it; none as Buchen.
+    virtual std::unique_ptr<AbrechnungBuchungsPlan> Stornieren(const AbrechnungFormular& form, std::string& meldung) {
+        (void)form, (void)meldung;
+        return nullptr;
+    }
+    // The statement letter (mahnStufe 0) or the reminder letter of level 1 to 3; to a PDF file when asked.
+    // True once output has started.
+    virtual bool Drucken(const AbrechnungFormular& form, int mahnStufe, bool pdf) {
+        (void)form, (void)mahnStufe, (void)pdf;
+        return false;
+    }
+};
 
 class AbrechnungBearbeiten : public AbrechnungBerechnen {
 public:
@@ -54,6 +82,26 @@ public:
     static constexpr Text ResFunktionPositiv{"AbrechnungBearbeiten.ResFunktionPositiv", "Positive"};
     static constexpr Text ResFunktionVorhanden{"AbrechnungBearbeiten.ResFunktionVorhanden", "Exists"};
     static constexpr Text ResFehlerFunktion{"AbrechnungBearbeiten.ResFehlerFunktion", " (Function @^1@ not found)"};
+    static constexpr Text ResGeaendertInzwischen{
+        "AbrechnungBearbeiten.ResGeaendertInzwischen",
+        "The invoice has been entered, cancelled, dunned or balanced at another place in the meantime. Nothing "
+        "was saved. Please close the window and open the invoice again."};
+    static constexpr Text ResStammdatenFehlen{"AbrechnungBearbeiten.ResStammdatenFehlen",
+                                              "The object, the unit or the account of the invoice has been "
+                                              "changed or deleted in the meantime. Nothing was saved."};
+    static constexpr Text ResBuchFehler{"AbrechnungBearbeiten.ResBuchFehler",
+                                        "A position of the invoice could not be computed. It is not possible "
+                                        "to enter the invoice."};
+    static constexpr Text ResBeendenGesperrt{"AbrechnungBearbeiten.ResBeendenGesperrt",
+                                             "The invoice has been entered, cancelled or printed. Please save "
+                                             "it with OK before you quit."};
+    static constexpr Text ResStornoHazard{"AbrechnungBearbeiten.ResStornoHazard",
+                                          "Do you wants to cancel the invoice \r\r^1?"};
+    static constexpr Text ResStornoHazardTitel{"AbrechnungBearbeiten.ResStornoHazardTitel", "Cancel Invoice"};
+    static constexpr Text ResZeitraumUngleichJahr{
+        "AbrechnungBearbeiten.ResZeitraumUngleichJahr",
+        "Please select always a complete year. Even if the unit was used only for some month.\n\nOnly if the "
+        "are several invoices for the object within one year select another period."};
 
     AbrechnungBearbeiten() = default;
     ~AbrechnungBearbeiten() override = default;
@@ -120,6 +168,89 @@ public:
     using AbrechnungBerechnen::ErsetzeFunktionen;
     static void ParseFunktion(const std::string& text, std::int64_t& start, std::int64_t& ende, std::string& name,
                               std::string& erstes, std::string& zweites, std::string& drittes);
+    // --- The field checks: each sets its flag and shows nothing; DimOk marks ---
+    void NummerTesten();
+    void ErstelltTesten();
+    void AbrechStatusTesten();
+    void VerbuchMonatTesten();
+    void VerbuchJahrTesten();
+    void ObjektTesten();
+    void EinheitTesten();
+    void PersKtoTesten();
+    void ZeitraumTesten();
+    // The kept reminder dates: each empty or a date the save can store.
+    void MahnungenTesten();
+    // The account's address into the address box, or an empty box.
+    void SetzeAdresse();
+    // An accepted property other than the last one empties unit and account.
+    void SetzeEinheit();
+    // An empty posting month or year from the date field.
+    void SetzeDatum();
+    // The default period of a new statement: the whole previous accounting year.
+    void SetzeZeitraum();
+
+    // --- Enabled states by status, the sums area ---
+    void DimButtons();
+    void DimVerbucht(bool editierbar);
+
+    // --- The fields' handlers: the window puts the control's text into the form first ---
+    void Nummer_TextChange();
+    void Erstellt_TextChange();
+    void Erstellt_LostFocus();
+    // After the calendar wrote its date (or the former text) into the field.
+    void ErstelltKalender_Action();
+    void AbrechStatus_TextChange();
+    // Before the status menu opens: the field gets its current entry's letter back.
+    void AbrechStatusPop_MouseDown();
+    void AbrechStatusPop_Action(int index);
+    void PersKto_TextChange();
+    // The chosen menu entry: the account number and its name.
+    void PersKtoPop_Action(const std::string& eintrag);
+    void Objekt_TextChange();
+    void ObjektPop_Action(const std::string& eintrag);
+    void Einheit_TextChange();
+    void EinheitPop_Action(const std::string& eintrag);
+    void VonMonat_TextChange();
+    void VonJahr_TextChange();
+    void BisMonat_TextChange();
+    void BisJahr_TextChange();
+    void VonMonatPop_MouseDown();
+    void VonJahrPop_MouseDown();
+    void BisMonatPop_MouseDown();
+    void BisJahrPop_MouseDown();
+    void VonMonatPop_Action(int index);
+    void VonJahrPop_Action(int index);
+    void BisMonatPop_Action(int index);
+    void BisJahrPop_Action(int index);
+    void ZeitAuswahlPop_Action(int index);
+    void VerbuchMonat_TextChange();
+    void VerbuchJahr_TextChange();
+    void VerbuchMonatPop_MouseDown();
+    void VerbuchJahrPop_MouseDown();
+    void VerbuchMonatPop_Action(int index);
+    void VerbuchJahrPop_Action(int index);
+    void Bemerkung_GotFocus();
+    void Bemerkung_LostFocus();
+    // `getippt`: the user changed the text; a shortcut expands only then.
+    void Bemerkung_TextChange(bool getippt);
+    void BemerkungPop_Action(const std::string& text);
+
+    // --- Commands ---
+    // Plans the posting of the statement; true when it was planned. The save writes it.
+    bool Buchen(bool aktualisieren);
+    // Plans the reversal after the user confirmed it.
+    void Stornieren();
+    // Prints the statement letter, or the reminder letter of a reminder status.
+    void Drucken();
+    // The statement letter as a PDF file, whatever the status.
+    void AbrechnungDrucken(bool pdf);
+    // Whether the window may close now: not while the Cancel lock holds.
+    bool DarfSchliessen() const { return Form.AbbrechenAktiv; }
+
+    // Where posting and printing go; a base that does nothing until those subsystems are built.
+    void SetzeAktionen(std::shared_ptr<AbrechnungAktionen> aktionen) { aktionen_ = std::move(aktionen); }
+    // The actions new windows get.
+    static void SetzeStandardAktionen(std::function<std::shared_ptr<AbrechnungAktionen>()> fabrik);
 
 private:
     void ErstelleListeEinmal();
@@ -129,6 +260,21 @@ private:
     void SetzeStatus(int index);
     bool SchreibeKopf(const AbrechnungKopf& kopf, std::string& meldung);
 
+    static std::function<std::shared_ptr<AbrechnungAktionen>()> StandardAktionen();
+    void ZeitraumAktion(std::string& feld, int wert, bool monat, bool geaendert);
+    void ZeitraumPopDruck(std::string& feld, int wahl, bool monat);
+    void PeriodenFeldGeaendert(bool vorher, bool nachher);
+    std::optional<std::int64_t> ObjektFilter() const;
+    // The status the check judges: the entry the menu shows, or the entry first carrying the letter.
+    int StatusZuBuchstabe(const std::string& buchstabe) const;
+    // Property, unit and occupant looked up again inside the save's transaction.
+    bool StammdatenPruefen(std::string& meldung);
+
     bool baut_ = false;
     bool nachholen_ = false;
+    std::optional<AenderungsWaechter::Halt> eintrag_;
+    // The moving columns of the statement as opened for change (Stand).
+    std::optional<std::string> geladen_;
+    static std::string Stand(const platform::db::RecordSet& rs);
+    std::shared_ptr<AbrechnungAktionen> aktionen_;
 };

@@ -22,3 +22,11 @@ void AbrechnungFormular::SetzeSummen(const std::string& netto, const std::string
     MwstSumme = mwst;
     BruttoSumme = brutto;
 }
+
+bool AbrechnungFormular::PositionMitFehler() const {
+    const auto& liste = Liste();
+    for (int r = 0; r < liste.Anzahl(); ++r)
+        if (liste.Haken(r, 11))
+            return true;
+    return false;
+}

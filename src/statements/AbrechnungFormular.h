@@ -16,6 +16,7 @@
 #include "statements/AbrechnungListe.h"
 #include "statements/FormularHost.h"
 #include "statements/PositionsListe.h"
+#include "ui/helpers/AenderungsWaechter.h"
 
 class AbrechnungFormular;
 
@@ -80,19 +81,43 @@ public:
     std::vector<std::string> AbrechStatusMenue;
     int AbrechStatusIndex = -1;
 
+    // --- Menu buttons beside the period and posting fields: the marked entry (-1 none) ---
+    int VonMonatWahl = 0, VonJahrWahl = 0, BisMonatWahl = 0, BisJahrWahl = 0;
+    int VerbuchMonatWahl = 0, VerbuchJahrWahl = 0;
+    // The first of the 21 years the year menus list: five before the calendar year of the opening.
+    int ErstesMenueJahr = 0;
+
     // --- Window and buttons ---
     std::string Titel;
     std::string OKText;
     bool OKAktiv = false;
+    // Return presses OK: only while the remark has the focus.
+    bool OKStandard = false;
     bool AbbrechenAktiv = true;
     bool AktualisierenAktiv = false;
     bool InArbeitSichtbar = false;
     bool NummerNurLesen = false;
     bool NummerRot = false;
+    bool DruckAktiv = false, BuchAktiv = false, StornoAktiv = false;
+    // The posting month and year and Book and Reverse are part of the form (bookkeeping mode).
+    bool Buchhaltung = false;
+    // From the status entered on the header is frozen: period, property, unit, account and posting
+    // fields read-only in red, their menus disabled. The date field stays open in a reminder status.
+    bool KopfEditierbar = true;
+    bool ErstelltEditierbar = true;
+    bool ErstelltRot = false;
+    bool KalenderAktiv = true;
+    // A message the period check asks to show as a tooltip under the to-year; the window shows it once.
+    std::string ZeitraumHinweis;
 
     // --- State ---
     bool Aendern = false;
-    bool TextAenderung = false;
+    // Held while the program writes the form itself: the fields' handlers then hold back. A depth, so a
+    // check run inside another routine leaves it held for that routine.
+    AenderungsWaechter TextAenderung;
+    bool ZeitraumGeaendert = false;
+    // The shortcuts of the remark's fixed texts, read when the remark gains the focus.
+    std::vector<std::string> FestTextKuerzel;
     std::string AbrechnungsID;
     std::string OPID;
     std::string AllgemeinDatum, MahnDatum1, MahnDatum2, MahnDatum3;
@@ -135,6 +160,10 @@ public:
     AbrechnungEingaben Eingaben() override;
     void SetzeSummen(const std::string& netto, const std::string& mwst, const std::string& brutto) override;
     void DimErgebnis(bool zeigen) override { ErgebnisSichtbar = zeigen; }
+    // The sums as net, VAT and gross rows; else one amount row (no VAT) or none.
+    bool DreiSummenZeilen() const { return ErgebnisSichtbar && !NettoSumme.empty(); }
+    // A position of the list is marked in error.
+    bool PositionMitFehler() const;
     void Meldung(const std::string& text) override { host_->Meldung(text); }
 
 private:

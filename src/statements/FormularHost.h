@@ -11,6 +11,12 @@ public:
     virtual ~FormularHost() = default;
 
     virtual void Meldung(const std::string& text) { (void)text; }
+    // A warning with a confirm and a cancel button; true when confirmed. Asked before anything is written.
+    virtual bool Frage(const std::string& titel, const std::string& text, const std::string& ja,
+                       const std::string& nein) {
+        (void)titel, (void)text, (void)ja, (void)nein;
+        return true;
+    }
     virtual void Schliessen() {}
     // Restores the place and size stored under the window name and sets its open flag.
     virtual void LadeFensterInfo(const std::string& fensterName) { (void)fensterName; }

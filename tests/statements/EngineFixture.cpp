@@ -52,6 +52,8 @@ void EngineTest::Konto(const std::string& id, std::int64_t konto, std::int64_t a
     Add("Personenkonten", {{"ID", id},
                            {"Konto", static_cast<long long>(konto)},
                            {"AbrechnungArt", static_cast<long long>(art)},
+                           // Occupants are debtors: the statement window takes no other kind.
+                           {"KundenArt", 2LL},
                            {"KdName", "Occupant " + id}});
 }
 
