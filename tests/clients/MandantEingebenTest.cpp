@@ -141,6 +141,8 @@ TEST_P(MandantEingebenTest, OpensWithMasterDataOfThisDatabaseAndOKDisabled) {
     }));
     EXPECT_EQ(GlobaleDaten::Mandant, "Alpha");
     EXPECT_FALSE(fs::exists(Hilfsroutinen::PrivaterTempOrdner() / "Example.rsd")) << "the example's copy is gone";
+    EXPECT_EQ(fs::status(Hilfsroutinen::PrivaterTempOrdner()).permissions() & fs::perms::all, fs::perms::owner_all)
+        << "temporary copies of databases are this user's alone";
 }
 
 TEST_P(MandantEingebenTest, TheNameMustBeNewAndNotTheAllClientsName) {
