@@ -6,6 +6,8 @@
 #include "app/Status.h"
 #include "app/menu/HauptMenue.h"
 #include "app/menu/Menue.h"
+#include "clients/KopiereDB.h"
+#include "clients/MandantWechsel.h"
 #include "core/DBInterfaceStammdaten.h"
 #include "core/Debug.h"
 #include "core/Environment.h"
@@ -24,6 +26,7 @@
 #include "ui/FensterRoutinen.h"
 #include "ui/dialogs/CautionMeldung.h"
 #include "ui/dialogs/Fortschritt.h"
+#include "ui/dialogs/WaehleDB.h"
 
 namespace {
 App* gApp = nullptr;
@@ -105,17 +108,62 @@ void App::VerbindeDienste() {
     umgebung.resetUndo = [this] { dienste_.widerrufenReset(); };
     umgebung.rebuildBalances = [this](bool voll) { dienste_.erstellBestand(voll); };
 
+    WaehleDB::SetKopiereDBServer([] { KopiereDBServer::Zeige(); });
+    WaehleDB::SetKopiereDBLokal([] { KopiereDBLokal::Zeige(); });
+
+    MandantWechsel::Dienste wechsel;
+    wechsel.speichereDynBuchTexte = [this] { dienste_.speichereDynBuchTexte(); };
+    wechsel.ladeDynBuchTexte = [this] { dienste_.ladeDynBuchTexte(); };
+    wechsel.fensterSchliessen = [this] { FensterSchliessen(); };
+    wechsel.widerrufenReset = [this] { dienste_.widerrufenReset(); };
+    wechsel.statusSpeichere = [] {
+        if (Status::Exists())
+            Status::Instance().Speichere();
+    };
+    wechsel.statusUpdate = [] {
+        if (Status::Exists())
+            Status::Instance().Update();
+    };
+    wechsel.setzeBerechtigung = [] { GlobaleDaten::VorEin->SetBerechtigung(); };
+    wechsel.hatKonten = [] { return DBInterface::DBAvailKonten(); };
+    wechsel.setzeBuchhaltung = [](bool an) { GlobaleDaten::VorEin->SetBuchhaltung(an); };
+    wechsel.testBestand = [this] { dienste_.testBestand(); };
+    wechsel.erstellBestand = [this](bool voll) { dienste_.erstellBestand(voll); };
+    wechsel.dauerbuchen = [this](bool a, bool b) { dienste_.dauerbuchen(a, b); };
+    wechsel.sollStellAusfuehren = [this](bool a, bool b) { dienste_.sollStellAusfuehren(a, b); };
+    wechsel.getFensterMerken = [this] { return dienste_.getFensterMerken(); };
+    wechsel.fensterOeffnen = [this] { FensterOeffnen(); };
+    wechsel.fensterZuruecksetzen = [this] { FensterZuruecksetzen(); };
+    wechsel.adjustMenu = [] { Menue::AdjustMenu(); };
+    wechsel.fortschrittStart = [](const std::string& text, std::int64_t schritte) {
+        Fortschritt::Instance().SetzeStart(text, schritte);
+    };
+    wechsel.fortschrittWeiter = [] {
+        if (Fortschritt::IsShown())
+            Fortschritt::Instance().Weiter();
+    };
+    wechsel.fortschrittSchliessen = [] {
+        if (Fortschritt::IsShown())
+            Fortschritt::Instance().Close();
+    };
+    MandantWechsel::Installiere(std::move(wechsel));
+
     Menue::Quellen& quellen = Menue::GetQuellen();
     quellen.papierformat = [this] { return !dienste_.getPapierformat().empty(); };
     quellen.widerrufen = [] { return Widerrufen::IsWiderrufen(); };
-    quellen.leser = [] { return GlobaleDaten::VorEin->GetBerechtigungLeser(); };
+    // Whatever is not the editor's right changes nothing: the changing commands follow "not editor",
+    // not "reader", so no unknown role can edit.
+    quellen.leser = [] { return !GlobaleDaten::VorEin->GetBerechtigungBearbeiter(); };
     quellen.verwalter = [] { return GlobaleDaten::VorEin->GetVerwalter(); };
     quellen.benutzerName = [] { return GlobaleDaten::VorEin->GetBenutzerName(); };
 }
 
 App::~App() {
-    if (gApp == this)
+    if (gApp == this) {
         gApp = nullptr;
+        // The switch's services point into this object.
+        MandantWechsel::Installiere({});
+    }
 }
 
 App* App::Get() {

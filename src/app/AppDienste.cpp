@@ -2,8 +2,12 @@
 
 #include <memory>
 
-#include "app/AppAnmeldung.h"
 #include "app/StandardDatenbank.h"
+#include "clients/About.h"
+#include "clients/LinuxDistribution.h"
+#include "clients/MandantAuswaehlen.h"
+#include "clients/MandantEingeben.h"
+#include "clients/StartEingaben.h"
 #include "core/Berechnungen.h"
 #include "core/Bestaende.h"
 #include "core/Datensicherung.h"
@@ -39,8 +43,8 @@ std::function<void()> Fehlt(const std::string& was) {
 AppDienste StandardDienste() {
     AppDienste d;
     d.initLinuxGTK3 = [] { DialogHilfsroutinen::InitLinuxGTK3(); };
-    d.zeigeSplash = [] {};
-    d.schliesseSplash = [] {};
+    d.zeigeSplash = [] { About::ZeigeSplash(); };
+    d.schliesseSplash = [] { About::SchliesseSplash(); };
     d.testeSemaphore = [] { ServerSemaphore::TesteSemaphore(); };
     d.schreibeSemaphore = [] { ServerSemaphore::SchreibeSemaphore(); };
     d.deleteDownload = [] { Hilfsroutinen::DeleteDownload(); };
@@ -48,7 +52,7 @@ AppDienste StandardDienste() {
     d.erstelleVoreinstellungen = [] { return StandardDatenbank::Oeffne(); };
     // The question is due until a distribution has been chosen once.
     d.linuxDialogeEingestellt = [] { return !GlobaleDaten::VorEin->GetLinuxDistributionEingestellt(); };
-    d.linuxDistribution = [] {};
+    d.linuxDistribution = [] { LinuxDistribution::Zeige(); };
     d.speicherPufferCreate = [] { Berechnungen::SpeicherPufferCreate(); };
     d.getStandardMandant = [] { return GlobaleDaten::VorEin->GetStandardMandant(); };
     d.benutzerZuruecksetzen = [] {
@@ -58,7 +62,7 @@ AppDienste StandardDienste() {
         Schluesselbund::Schluesselinit();
     };
     d.isBenutzerVerwaltung = [] { return Hilfsroutinen::IsBenutzerVerwaltung(); };
-    d.startEingaben = [] { AppAnmeldung::Zeige(); };
+    d.startEingaben = [] { StartEingaben::Zeige(); };
     d.ladeDynBuchTexte = [] { Hilfsroutinen::LadeDynBuchTexte(); };
     d.speichereDynBuchTexte = [] { Hilfsroutinen::SpeichereDynBuchTexte(); };
     d.ladeUniqueID = [] { Hilfsroutinen::LadeUniqueID(); };
@@ -103,6 +107,18 @@ AppDienste StandardDienste() {
     d.importiereDB = Fehlt("The database import");
     d.starteDoku = [] { Hilfsroutinen::StarteDoku(); };
     d.zeigeDialog = [](const std::string& dialog) {
+        if (dialog == "MandantAuswaehlen") {
+            MandantAuswaehlen::Zeige();
+            return;
+        }
+        if (dialog == "About") {
+            About::Zeige();
+            return;
+        }
+        if (dialog == "MandantEingeben") {
+            MandantEingeben::Zeige();
+            return;
+        }
         Debug::SchreibeDebug("The window " + dialog + " is not part of this build; nothing was opened");
     };
     d.papierformatDialog = [](const std::string& vorher, std::string& nachher) {

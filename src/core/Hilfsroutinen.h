@@ -3,6 +3,7 @@
 // program version of a database.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ double GetResFaktor(int width, int height);
 
 // Deletes the release archive a download left in the temporary folder, when it is there and writable.
 void DeleteDownload();
+// The folder of this run's temporary copies of databases: made on first use in the temporary folder,
+// open to this user alone (0700).
+std::filesystem::path PrivaterTempOrdner();
 // Deletes the temporary copy of the example database; a missing file is no error.
 void MandantTempDateienLoeschen();
 // The hardware address of this computer; the empty text when it has no network interface.
@@ -194,7 +198,8 @@ bool LeistungInVerteilSchl(const std::string& name);
 // given (a function about to be deleted along with the one named). Nothing when a query failed, so that a
 // failure never passes for "unused". Does not yield.
 std::optional<bool> VariableBenutzt(const std::string& name, const std::vector<std::string>& ausserFunktionIDs = {});
-// Whether user management is on: the database knows at least one user.
+// Whether user management is on: the database knows at least one user. A user table that cannot be
+// read counts as holding users, so a failed lookup never skips the login.
 bool IsBenutzerVerwaltung();
 
 } // namespace Hilfsroutinen

@@ -204,7 +204,13 @@ std::optional<bool> VariableBenutzt(const std::string& name, const std::vector<s
 
 bool IsBenutzerVerwaltung() {
     auto rs = DBInterface::DBSelBenutzer();
-    return rs && !rs->AtEnd();
+    // A user table that cannot be read may hold users: the login is asked for rather than skipped, and
+    // with no user to be found it refuses the start.
+    if (!rs) {
+        Debug::SchreibeDebug("The users cannot be read; the login is asked for");
+        return true;
+    }
+    return !rs->AtEnd();
 }
 
 } // namespace Hilfsroutinen

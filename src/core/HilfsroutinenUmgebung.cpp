@@ -59,8 +59,17 @@ void DeleteDownload() {
         platform::Files::Delete(archiv);
 }
 
+std::filesystem::path PrivaterTempOrdner() {
+    // Made once per run, readable by this user alone: a copy of a database holds the books, and in the
+    // shared temporary folder another user could read it or put a file of his own in its place.
+    static std::filesystem::path ordner;
+    if (ordner.empty() || !platform::Files::IsFolder(ordner))
+        ordner = platform::Files::UniqueTemporaryFolder("lin-vexa-");
+    return ordner;
+}
+
 void MandantTempDateienLoeschen() {
-    platform::Files::Delete(platform::Files::TemporaryFolder() / Resourcen::ResBeispielDB());
+    platform::Files::Delete(PrivaterTempOrdner() / Resourcen::ResBeispielDB());
 }
 
 std::string GetMacAdress() {

@@ -9,6 +9,7 @@
 #include "core/Date.h"
 #include "core/Environment.h"
 #include "core/GlobaleDaten.h"
+#include "core/Rechte.h"
 #include "core/Hilfsroutinen.h"
 #include "core/MeterModes.h"
 #include "core/Resourcen.h"
@@ -301,8 +302,9 @@ bool IsAllowedBenutzer(const std::string& mandant) {
     auto rechte = DBInterface::DBSelRechteBenIDMandant(id, mandant);
     if (!rechte)
         return false;
-    const std::int64_t recht = rechte->AtEnd() ? 3 : rechte->Int64Value("Berechtigung");
-    return recht > 1;
+    // No rights row: the user may open the client; a stored value other than reader or editor is no right.
+    const std::int64_t recht = rechte->AtEnd() ? Rechte::kBearbeiter : Rechte::Aus(rechte->Int64Value("Berechtigung"));
+    return recht != Rechte::kKeinRecht;
 }
 
 std::optional<Menu> ErstellePopMandanten(const std::string& mandant, bool alle) {

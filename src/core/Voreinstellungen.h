@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/GlobaleDaten.h"
+#include "core/Rechte.h"
 
 namespace platform::gui {
 class TextField;
@@ -79,6 +80,8 @@ public:
 
     bool InsertMandant(const std::string& name);
     bool DeleteMandant(const std::string& name);
+    // Whether a client of exactly that name is registered; true as well when the registry cannot be
+    // read, so that a failed lookup never passes a name as free.
     bool IsMandant(const std::string& name);
     std::string GetStandardMandant();
     bool SetStandardMandant(const std::string& name);
@@ -91,8 +94,8 @@ public:
     const std::string& GetBenutzerName() const { return BenutzerName; }
     void SetVerwalter(bool verwalter) { Verwalter = verwalter; }
     bool GetVerwalter() const { return Verwalter; }
-    // 3 editor, 2 reader, 1 no right.
-    void SetBerechtigung(std::int64_t level) { Berechtigung = level; }
+    // 3 editor, 2 reader; any other value is taken as 1, no right.
+    void SetBerechtigung(std::int64_t level) { Berechtigung = Rechte::Aus(level); }
     // Reads the current user's right in the current client: 3 without a user row or rights row; 1 when
     // the lookup itself fails.
     void SetBerechtigung();

@@ -3,6 +3,7 @@
 #include "core/DBInterfaceStammdaten.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
+#include "core/Rechte.h"
 #include "core/StringUtils.h"
 #include "core/Voreinstellungen.h"
 #include "platform/db/Database.h"
@@ -45,7 +46,13 @@ bool Voreinstellungen::IsMandant(const std::string& name) {
         return false;
     auto rs = db->Select("SELECT Wert FROM Voreinstellung WHERE Mandant = ? AND Feld = ? AND Wert = ? AND Nummer = 1",
                          {GlobaleDaten::AllgMandant(), "Mandanten", name});
-    return rs && rs->RecordCount() > 0;
+    // A registry that cannot be read does not show the name free: the name counts as taken, so no second
+    // client of a name is ever registered on a failed lookup.
+    if (!rs) {
+        Debug::SchreibeDebug("The client list cannot be read: " + db->ErrorMessage());
+        return true;
+    }
+    return rs->RecordCount() > 0;
 }
 
 std::string Voreinstellungen::GetStandardMandant() {
@@ -77,7 +84,7 @@ bool Voreinstellungen::SetStartBenutzer(std::int64_t position) {
 void Voreinstellungen::SetBerechtigung() {
     // A lookup that cannot be made must not open the client to changes: without an answer the user
     // gets no right at all.
-    Berechtigung = 1;
+    Berechtigung = Rechte::kKeinRecht;
     if (GlobaleDaten::Datenbank == nullptr)
         return;
     auto benutzer = DBInterface::DBSelBenutzerName(BenutzerName);
@@ -90,6 +97,7 @@ void Voreinstellungen::SetBerechtigung() {
     auto rechte = DBInterface::DBSelRechteBenIDMandant(benutzerID, GlobaleDaten::Mandant);
     if (!rechte)
         return;
-    // A user without a rights row for the client may do everything in it.
-    Berechtigung = rechte->RecordCount() > 0 ? rechte->Int64Value("Berechtigung") : 3;
+    // A user without a rights row for the client may do everything in it; a stored value other than
+    // reader or editor is no right.
+    Berechtigung = rechte->RecordCount() > 0 ? Rechte::Aus(rechte->Int64Value("Berechtigung")) : Rechte::kBearbeiter;
 }

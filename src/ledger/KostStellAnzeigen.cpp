@@ -33,7 +33,7 @@ std::unique_ptr<KostStellAnzeigen>& Einzige() {
 }
 
 bool Leser() {
-    return GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBerechtigungLeser();
+    return GlobaleDaten::VorEin && !GlobaleDaten::VorEin->GetBerechtigungBearbeiter();
 }
 
 void Aktualisieren(bool mitStamm, bool auchVorne) {

@@ -37,7 +37,8 @@ std::unique_ptr<PersKtoAnzeigen>& Einzige() {
 }
 
 bool Leser() {
-    return GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBerechtigungLeser();
+    // Read-only unless the role is the editor's, so no unknown role can change anything.
+    return GlobaleDaten::VorEin && !GlobaleDaten::VorEin->GetBerechtigungBearbeiter();
 }
 
 void Aktualisieren(bool mitStamm, bool auchVorne) {

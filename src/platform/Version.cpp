@@ -39,6 +39,15 @@ int ProgramVersionMinor() {
 int ProgramVersionPatch() {
     return VersionPart(2);
 }
+// A build that counts its builds passes the counter; one that does not is build 1.
+#ifndef LINVEXA_BUILD_NUMBER
+#define LINVEXA_BUILD_NUMBER 1
+#endif
+
+int ProgramNonReleaseVersion() {
+    return LINVEXA_BUILD_NUMBER;
+}
+
 const char* ProgramLongVersion() {
     return "Lin-Vexa " LINVEXA_VERSION ", Copyright 2019";
 }

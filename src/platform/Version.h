@@ -9,6 +9,8 @@ const char* ProgramVersion();
 int ProgramVersionMajor();
 int ProgramVersionMinor();
 int ProgramVersionPatch();
+// The non-release version number: the build counter of this build.
+int ProgramNonReleaseVersion();
 // The notice line of the build; it ends with the four-digit year.
 const char* ProgramLongVersion();
 

@@ -11,7 +11,7 @@
 #include "platform/Utf8.h"
 #include "platform/gui/Keyboard.h"
 #include "print/StyledRoutinen.h"
-#include "print/TextStyle.h"
+#include "print/TextStylePalette.h"
 
 namespace {
 
@@ -315,7 +315,7 @@ void DragCanvas::Redraw(platform::PrintGraphics& g) {
         }
         if (!e->Klicked)
             continue;
-        TextStyle* palette = TextStyle::Instanz();
+        TextStylePalette* palette = TextStylePalette::Instanz();
         if (e->Editierbar) {
             if (palette && palette->IstOffen())
                 palette->Close();

@@ -22,10 +22,10 @@
 #include "platform/gui/ScrollBar.h"
 #include "platform/gui/TabPanel.h"
 #include "print/DruckEinstellungen.h"
-#include "print/KopierAuswahl.h"
+#include "print/KopierAuswahlDialog.h"
 #include "print/StyledRoutinen.h"
-#include "print/TextEingabe.h"
-#include "print/TextStyle.h"
+#include "print/TextEingabeDialog.h"
+#include "print/TextStylePalette.h"
 #include "ui/FensterRoutinen.h"
 #include "ui/StyleContainer.h"
 #include "ui/dialogs/DialogParts.h"
@@ -270,7 +270,7 @@ void DruckLayout::Event_Close() {
     if (DieUmgebung().statusSichtbar)
         DieUmgebung().statusSichtbar(true);
     FensterRoutinen::SpeichereFensterInfo(*this, kFensterName);
-    if (TextStyle* palette = TextStyle::Instanz(); palette && palette->IstOffen())
+    if (TextStylePalette* palette = TextStylePalette::Instanz(); palette && palette->IstOffen())
         palette->Close();
     Debug::SchreibeDebug("Close-TextStyle.Close");
     StyleContainer::SetDesignerRepaint(nullptr);
@@ -377,7 +377,7 @@ void DruckLayout::KopiereLayout() {
     const int index = static_cast<int>(GetPapierIndex());
     DragPic kopie;
     Papier(index).GetObject(kopie);
-    auto dialog = KopierAuswahl::Neu();
+    auto dialog = KopierAuswahlDialog::Neu();
     if (!dialog)
         return;
     dialog->SetzeWert(index, kopie.Name);
@@ -471,7 +471,7 @@ bool DruckLayout::Event_KeyDown(const gui::KeyEvent& key) {
 // --- Buttons -------------------------------------------------------------------------------------------------
 
 void DruckLayout::TextButton_Action() {
-    auto editor = TextEingabe::Neu();
+    auto editor = TextEingabeDialog::Neu();
     if (!editor)
         return;
     DragCanvas& papier = Gezeigt();

@@ -1,22 +1,55 @@
 #pragma once
-// What the designer's Text command needs of the text-element editor: handed the element's RTF, shown
-// modally, then asked for the edited RTF and whether the user confirmed it with OK. A new editor is made
-// for each use through the installed maker; while none is installed there is no editor and the command
-// changes nothing, as after Cancel.
+// The text-element editor of the designer: the styled text of a text element with the style bar, the
+// menu of the fixed letter variables and the menu of the client's own variables. It reads and stores
+// nothing; the designer renders the accepted text into its element.
 
-#include <functional>
 #include <memory>
 #include <string>
 
-class TextEingabe {
+#include "platform/LocalizedText.h"
+#include "platform/gui/Window.h"
+
+namespace platform::gui {
+class BevelButton;
+class PushButton;
+class StyledTextArea;
+} // namespace platform::gui
+class StyleContainer;
+class TextEingabeDialog;
+
+class TextEingabe : public platform::gui::Window {
 public:
-    virtual ~TextEingabe() = default;
+    using Text = platform::LocalizedText::Constant;
+    static constexpr Text ResFensterTitel{"TextEingabe.ResFensterTitel", "Text input"};
 
-    virtual void SetText(const std::string& rtf) = 0;
-    virtual void ShowModal() = 0;
-    // The RTF accepted with OK and true; false (and the empty text) after Cancel or the close box.
-    virtual bool GetText(std::string& rtf) = 0;
+    // A new editor as the designer's text command uses it.
+    static std::unique_ptr<TextEingabeDialog> AlsDialog();
 
-    static std::unique_ptr<TextEingabe> Neu();
-    static void SetzeFabrik(std::function<std::unique_ptr<TextEingabe>()> fabrik);
+    TextEingabe();
+    ~TextEingabe() override;
+
+    void SetText(const std::string& rtf);
+    bool GetText(std::string& rtf) const;
+
+    void Event_Open() override;
+    void Event_Close() override;
+    void Text_SelChange();
+    bool Text_MouseDown(bool contextClick);
+    bool StandardText_MouseDown();
+    bool FormelPop_MouseDown();
+    void OK_Action();
+    void Abbrechen_Action();
+
+    bool OKPressed = false;
+    std::string DialogText;
+
+    std::unique_ptr<StyleContainer> Stile;
+    platform::gui::BevelButton* FormelPop = nullptr;
+    platform::gui::BevelButton* StandardText = nullptr;
+    platform::gui::StyledTextArea* TextFeld = nullptr;
+    platform::gui::PushButton* Abbrechen = nullptr;
+    platform::gui::PushButton* OK = nullptr;
+
+private:
+    void CreateControls();
 };

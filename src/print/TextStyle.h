@@ -1,26 +1,37 @@
 #pragma once
-// What the designer's canvas needs of the floating style palette of dynamic elements: while a dynamic
-// element is selected the palette is shown and bound to it, and its style changes go into the element's
-// RTF; while an editable element is selected it is closed. The palette itself is a window of its own;
-// until one is installed the canvas has none and leaves this out.
+// The floating text-style palette of the designer: the style bar bound to the selected dynamic element
+// (address, info box, body), whose print style it sets. Keys typed into it go to the designer's canvas,
+// so the arrow keys keep moving the selected element. One instance, made anew after it was closed.
 
-#include <functional>
+#include <memory>
 
+#include "platform/gui/Window.h"
 #include "print/DragPic.h"
 
-class TextStyle {
+class StyleContainer;
+class TextStylePalette;
+
+class TextStyle : public platform::gui::Window {
 public:
-    virtual ~TextStyle() = default;
+    static constexpr const char* kFensterName = "TextStyle";
 
-    // Whether the palette is open in this program now (not a flag stored by an earlier run).
-    virtual bool IstOffen() const = 0;
-    virtual void Show() = 0;
-    virtual void Close() = 0;
-    // Binds the palette to the element; binding the element it already holds changes nothing.
-    virtual void SetzeText(const DragPicPtr& element) = 0;
+    static TextStyle& Instance();
+    static bool Exists();
+    static void Release();
+    // The palette as the designer's canvas uses it.
+    static TextStylePalette* AlsPalette();
 
-    // The single instance through the installed accessor (which makes it on first use); none while no
-    // palette is installed.
-    static TextStyle* Instanz();
-    static void SetzeZugriff(std::function<TextStyle*()> zugriff);
+    TextStyle();
+    ~TextStyle() override;
+
+    void SetzeText(const DragPicPtr& element);
+    void Event_Open() override;
+    void Event_Close() override;
+    bool Event_KeyDown(const platform::gui::KeyEvent& key) override;
+
+    std::unique_ptr<StyleContainer> Stile;
+
+private:
+    class Element;
+    std::unique_ptr<Element> element_;
 };

@@ -29,7 +29,7 @@ VorlagenLoeschen::~VorlagenLoeschen() {
 }
 
 bool VorlagenLoeschen::Leser() const {
-    return GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBerechtigungLeser();
+    return GlobaleDaten::VorEin && !GlobaleDaten::VorEin->GetBerechtigungBearbeiter();
 }
 
 void VorlagenLoeschen::CreateControls() {

@@ -728,7 +728,7 @@ void AbrechnungBearbeiten::Testen() {
 
 void AbrechnungBearbeiten::DimAktualisiere() {
     auto& f = Form;
-    if (GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBerechtigungLeser()) {
+    if (GlobaleDaten::VorEin && !GlobaleDaten::VorEin->GetBerechtigungBearbeiter()) {
         f.AktualisierenAktiv = false;
         return;
     }

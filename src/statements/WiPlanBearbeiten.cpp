@@ -403,7 +403,7 @@ void WiPlanBearbeiten::Testen() {
 
 void WiPlanBearbeiten::DimAktualisiere() {
     auto& f = Form;
-    if (GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBerechtigungLeser()) {
+    if (GlobaleDaten::VorEin && !GlobaleDaten::VorEin->GetBerechtigungBearbeiter()) {
         f.AktualisierenAktiv = false;
         return;
     }

@@ -36,7 +36,8 @@ ListWindow::~ListWindow() {
 }
 
 bool ListWindow::Leser() {
-    return GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBerechtigungLeser();
+    // Read-only unless the role is the editor's, so no unknown role can change anything.
+    return GlobaleDaten::VorEin && !GlobaleDaten::VorEin->GetBerechtigungBearbeiter();
 }
 
 bool ListWindow::Buchhaltung() {

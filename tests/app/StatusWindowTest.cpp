@@ -5,11 +5,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "app/App.h"
 #include "app/StandardDatenbank.h"
 #include "app/Status.h"
+#include "clients/About.h"
+#include "clients/LinuxDistribution.h"
 #include "core/GlobaleDaten.h"
+#include "core/Voreinstellungen.h"
 #include "core/StringUtils.h"
 #include "platform/Clock.h"
 #include "platform/gui/BevelButton.h"
@@ -17,6 +21,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/MenuItem.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/PushButton.h"
 #include "platform/gui/Snapshot.h"
 #include "support/TempDir.h"
 #include "support/TestEnv.h"
@@ -57,8 +62,22 @@ TEST(StatusWindowTest, FirstStartShowsStatusWindowOnNewLocalDatabase) {
     platform::Clock::SetFixedNow(platform::Clock::LocalTime{2025, 3, 14, 10, 0, 0});
     {
         App app;
+        // The first start asks for the distribution; the user confirms the one proposed.
+        bool gefragt = false;
+        std::function<void(int)> antworte = [&](int rest) {
+            if (auto* d = dynamic_cast<LinuxDistribution*>(platform::gui::Window::FrontWindow())) {
+                gefragt = true;
+                d->OK->Push();
+            } else if (rest > 0) {
+                platform::gui::Application::CallLater([&, rest] { antworte(rest - 1); }, 100);
+            }
+        };
+        platform::gui::Application::CallLater([&] { antworte(200); }, 100);
         app.Initialise();
         ASSERT_FALSE(app.Quitting());
+        EXPECT_TRUE(gefragt);
+        EXPECT_TRUE(GlobaleDaten::VorEin->GetLinuxDistributionEingestellt());
+        EXPECT_FALSE(About::Exists()) << "the splash is gone before the status window shows";
 
         // First start: the database file was created in the preference folder with the default client.
         EXPECT_EQ(GlobaleDaten::PrefOrdner, ordner.Path());

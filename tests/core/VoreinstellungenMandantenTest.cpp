@@ -56,10 +56,12 @@ TEST_P(VoreinstellungenMandanten, UnregisteringRemovesTheClientsSettingsOnly) {
     EXPECT_FALSE(db().InTransaction());
 }
 
-TEST_P(VoreinstellungenMandanten, RegistryTestOfAFailedQueryAnswersFalse) {
+// A registry that cannot be read never shows a name free: a new client of that name is not registered.
+TEST_P(VoreinstellungenMandanten, RegistryTestOfAFailedQueryCountsTheNameAsTaken) {
     ASSERT_TRUE(db().Execute("ALTER TABLE Voreinstellung RENAME TO VoreinstellungWeg"));
     ASSERT_TRUE(db().Commit());
-    EXPECT_FALSE(prefs().IsMandant("Standard"));
+    EXPECT_TRUE(prefs().IsMandant("Standard"));
+    EXPECT_TRUE(prefs().IsMandant("Neu"));
     ASSERT_TRUE(db().Execute("ALTER TABLE VoreinstellungWeg RENAME TO Voreinstellung"));
     ASSERT_TRUE(db().Commit());
 }

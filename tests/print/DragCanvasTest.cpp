@@ -8,7 +8,7 @@
 #include "print/DragCanvas.h"
 #include "print/DruckLayoutTexte.h"
 #include "print/StyledRoutinen.h"
-#include "print/TextStyle.h"
+#include "print/TextStylePalette.h"
 
 namespace {
 
@@ -37,9 +37,19 @@ platform::Picture Bild(int w, int h) {
     return platform::Picture(w, h);
 }
 
+// Without a display the canvas gets a palette that only counts; the tests of the palette install their own.
+struct StillePalette : TextStylePalette {
+    bool offen = false;
+    bool IstOffen() const override { return offen; }
+    void Show() override { offen = true; }
+    void Close() override { offen = false; }
+    void SetzeText(const DragPicPtr&) override {}
+};
+
 class Leinwand : public ::testing::Test {
 protected:
     void SetUp() override {
+        TextStylePalette::SetzeZugriff([this] { return &stille_; });
         GlobaleDaten::SetzeFarben();
         c.ShiftGedrueckt = [this] { return shift; };
         c.FreiGedrueckt = [this] { return frei; };
@@ -47,7 +57,10 @@ protected:
         c.AddButtons(&text, &grafik, &loesch, &kopier, &koordinaten);
         c.SetSize(865, 340);
     }
-    void TearDown() override { GlobaleDaten::SetzeFarben(); }
+    void TearDown() override {
+        GlobaleDaten::SetzeFarben();
+        TextStylePalette::SetzeZugriff(nullptr);
+    }
 
     DragPicPtr Element(const std::string& name, std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h,
                        bool editierbar = true, const std::string& rtf = "") {
@@ -78,6 +91,7 @@ protected:
     Beschriftung koordinaten;
     bool shift = false, frei = false;
     int neuGezeichnet = 0;
+    StillePalette stille_;
 };
 
 TEST_F(Leinwand, PressesHitInsideTheBorderLinesOnly) {
@@ -560,7 +574,7 @@ TEST_F(Leinwand, BlankAndDynamicElementsCentreTheirNames) {
     EXPECT_FALSE(z.AllDrawn()[0].bold);
 }
 
-class Palette : public TextStyle {
+class Palette : public TextStylePalette {
 public:
     bool IstOffen() const override { return offen; }
     void Show() override {
@@ -579,7 +593,7 @@ public:
 
 TEST_F(Leinwand, ThePaletteFollowsTheSelectedElement) {
     Palette palette;
-    TextStyle::SetzeZugriff([&palette] { return &palette; });
+    TextStylePalette::SetzeZugriff([&palette] { return &palette; });
     auto dyn = Element("Adresse", 0, 0, 100, 100, false, DruckLayoutTexte::DefaultDummy());
     auto text_ = Element("Kopfzeile", 200, 0, 100, 100, true, DruckLayoutTexte::DefaultKopf());
     c.Event_Paint();
@@ -595,7 +609,64 @@ TEST_F(Leinwand, ThePaletteFollowsTheSelectedElement) {
     c.Event_MouseDown(500, 200);
     c.Event_Paint();
     EXPECT_EQ(palette.gezeigt, 1);
-    TextStyle::SetzeZugriff(nullptr);
+    TextStylePalette::SetzeZugriff(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Leinwand, GuidesMarkTheEdgesTheSelectedElementShares) {
+    using Kind = platform::RecordingGraphics::Shape::Kind;
+    auto linien = [this] {
+        platform::RecordingGraphics g(865, 340);
+        c.MarkSnap(g);
+        std::vector<std::array<int, 4>> out;
+        for (const auto& s : g.AllShapes()) {
+            EXPECT_EQ(s.kind, Kind::Line);
+            EXPECT_EQ(s.colour, (platform::RgbColour{100, 100, 100}));
+            out.push_back({s.x, s.y, s.width, s.height});
+        }
+        return out;
+    };
+    auto s = Element("Gewaehlt", 100, 500, 200, 50);
+    EXPECT_TRUE(linien().empty()) << "no selected element";
+    s->Klicked = true;
+    EXPECT_TRUE(linien().empty()) << "one element alone";
+    // Same left and same right edge: two vertical guides across the picture.
+    Element("Gleich", 100, 700, 200, 10);
+    EXPECT_EQ(linien(), (std::vector<std::array<int, 4>>{{100, 0, 0, 340}, {300, 0, 0, 340}}));
+    // Its top on the selected one's bottom is no shared edge.
+    c.mPics.erase(c.mPics.begin() + 1);
+    Element("Darunter", 600, 550, 50, 50);
+    EXPECT_TRUE(linien().empty());
+    // On a page scrolled by 300, the top guide of page y 500 lies at picture y 200.
+    Element("Oben", 700, 500, 10, 10);
+    c.SetOffsetY(300);
+    EXPECT_EQ(linien(), (std::vector<std::array<int, 4>>{{0, 200, 865, 0}}));
+    c.SetOffsetY(0);
+}
+
+TEST_F(Leinwand, ElementsByNameLeaveTheCallersValuesWhenNoneHasTheName) {
+    auto erstes = Element("Zusatz", 1, 2, 3, 4, true, "{\\rtf1 a}");
+    Element("ZUSATZ", 9, 9, 9, 9);
+    DragPicPtr e = std::make_shared<DragPic>();
+    const DragPicPtr eigenes = e;
+    c.GetObject("Fehlt", e);
+    EXPECT_EQ(e, eigenes);
+    c.GetObject("zusatz", e);
+    EXPECT_EQ(e, erstes) << "the first of the name, letter case ignored, the element itself";
+    std::int64_t l = 7, t = 7, w = 7, h = 7;
+    std::optional<platform::Picture> bild = platform::Picture(1, 1);
+    std::string text = "unverändert";
+    c.GetObject("Fehlt", l, t, w, h, bild, text);
+    EXPECT_EQ((std::array<std::int64_t, 4>{l, t, w, h}), (std::array<std::int64_t, 4>{7, 7, 7, 7}));
+    EXPECT_TRUE(bild.has_value());
+    EXPECT_EQ(text, "unverändert");
+    c.GetObject("Zusatz", l, t, w, h, bild, text);
+    EXPECT_EQ((std::array<std::int64_t, 4>{l, t, w, h}), (std::array<std::int64_t, 4>{1, 2, 3, 4}));
+    EXPECT_FALSE(bild.has_value());
+    EXPECT_EQ(text, "{\\rtf1 a}");
 }
 
 } // namespace

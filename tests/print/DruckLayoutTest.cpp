@@ -21,10 +21,10 @@
 #include "platform/gui/Simulate.h"
 #include "platform/gui/TabPanel.h"
 #include "print/DruckLayout.h"
-#include "print/KopierAuswahl.h"
+#include "print/KopierAuswahlDialog.h"
 #include "print/LayoutXML.h"
-#include "print/TextEingabe.h"
-#include "print/TextStyle.h"
+#include "print/TextEingabeDialog.h"
+#include "print/TextStylePalette.h"
 #include "support/SettingsDatabase.h"
 #include "support/TempDir.h"
 #include "support/TestEnv.h"
@@ -33,7 +33,7 @@ namespace gui = platform::gui;
 
 namespace {
 
-struct Editor : TextEingabe {
+struct Editor : TextEingabeDialog {
     std::string* gegeben = nullptr;
     std::string antwort;
     bool ok = true;
@@ -54,7 +54,7 @@ struct Kopiert {
     bool geschlossen = false;
 };
 
-struct Auswahl : KopierAuswahl {
+struct Auswahl : KopierAuswahlDialog {
     Kopiert* protokoll = nullptr;
     std::array<bool, 6> ziele{};
     void SetzeWert(std::int64_t i, const std::string& n) override {
@@ -66,7 +66,7 @@ struct Auswahl : KopierAuswahl {
     void Close() override { protokoll->geschlossen = true; }
 };
 
-struct Palette : TextStyle {
+struct Palette : TextStylePalette {
     bool offen = false;
     bool IstOffen() const override { return offen; }
     void Show() override { offen = true; }
@@ -101,9 +101,9 @@ protected:
     void TearDown() override {
         DruckLayout::Freigeben();
         DruckLayout::SetzeUmgebung({});
-        TextEingabe::SetzeFabrik(nullptr);
-        KopierAuswahl::SetzeFabrik(nullptr);
-        TextStyle::SetzeZugriff(nullptr);
+        TextEingabeDialog::SetzeFabrik(nullptr);
+        KopierAuswahlDialog::SetzeFabrik(nullptr);
+        TextStylePalette::SetzeZugriff(nullptr);
         gui::MessageDialog::SetResponder(nullptr);
         gui::FileDialog::SetResponder(nullptr);
         GlobaleDaten::VorEin = previous_;
@@ -189,7 +189,7 @@ TEST_P(DruckLayoutTest, OpeningAndClosing) {
 
     // A dynamic element selected and painted shows the style palette; closing the designer closes it.
     Palette palette;
-    TextStyle::SetzeZugriff([&palette] { return &palette; });
+    TextStylePalette::SetzeZugriff([&palette] { return &palette; });
     Waehle(d, 0, "Adresse");
     d.Papier(0).Event_Paint();
     EXPECT_TRUE(palette.offen);
@@ -327,7 +327,7 @@ TEST_P(DruckLayoutTest, TextGraphicDeleteAndCopy) {
     DruckLayout& d = Oeffne();
     // Text: the editor's confirmed text, rendered into the element's box.
     std::string gegeben;
-    TextEingabe::SetzeFabrik([&]() -> std::unique_ptr<TextEingabe> {
+    TextEingabeDialog::SetzeFabrik([&]() -> std::unique_ptr<TextEingabeDialog> {
         auto e = std::make_unique<Editor>();
         e->antwort = "{\\rtf1 Neuer Kopf}";
         e->gegeben = &gegeben;
@@ -342,7 +342,7 @@ TEST_P(DruckLayoutTest, TextGraphicDeleteAndCopy) {
     EXPECT_EQ(kopf->Image->width, 665);
     EXPECT_EQ(kopf->Width, 665);
     // Cancelled: unchanged.
-    TextEingabe::SetzeFabrik([]() -> std::unique_ptr<TextEingabe> {
+    TextEingabeDialog::SetzeFabrik([]() -> std::unique_ptr<TextEingabeDialog> {
         auto e = std::make_unique<Editor>();
         e->ok = false;
         return e;
@@ -383,7 +383,7 @@ TEST_P(DruckLayoutTest, TextGraphicDeleteAndCopy) {
     // Copy: the dialog learns the source and the element; the chosen layouts take it over.
     std::vector<Kopiert> dialoge;
     dialoge.reserve(4);
-    KopierAuswahl::SetzeFabrik([&]() -> std::unique_ptr<KopierAuswahl> {
+    KopierAuswahlDialog::SetzeFabrik([&]() -> std::unique_ptr<KopierAuswahlDialog> {
         auto a = std::make_unique<Auswahl>();
         a->ziele = {false, false, true, false, true, false};
         a->protokoll = &dialoge.emplace_back();

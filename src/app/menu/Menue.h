@@ -140,7 +140,7 @@ MenueZustand AktuellerZustand();
 struct Quellen {
     std::function<bool()> papierformat;        // Voreinstellungen::GetPapierformat not empty
     std::function<bool()> widerrufen;          // Widerrufen::IsWiderrufen
-    std::function<bool()> leser;               // Voreinstellungen::GetBerechtigungLeser
+    std::function<bool()> leser;               // not Voreinstellungen::GetBerechtigungBearbeiter
     std::function<bool()> verwalter;           // Voreinstellungen::GetVerwalter
     std::function<std::string()> benutzerName; // Voreinstellungen::GetBenutzerName
 };
