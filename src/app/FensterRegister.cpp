@@ -19,6 +19,8 @@
 #include "print/Drucken.h"
 #include "property/FunktionenAnzeigen.h"
 #include "property/FunktionenBearbeiten.h"
+#include "property/ObjektAnzeigen.h"
+#include "property/ObjektBearbeiten.h"
 #include "property/VerteilSchlAnzeigen.h"
 #include "property/VerteilSchlBearbeiten.h"
 #include "ui/ListCommands.h"
@@ -144,6 +146,8 @@ void Registriere() {
     MeldeAdapter<OffenerDialog<KostStellBearbeiten>>("KostStellBearbeiten");
     MeldeAdapter<OffeneListe<PersKtoAnzeigen>>("PersKtoAnzeigen");
     MeldeAdapter<OffenerDialog<PersKtoBearbeiten>>("PersKtoBearbeiten");
+    MeldeAdapter<OffeneListe<ObjektAnzeigen>>("ObjektAnzeigen");
+    MeldeAdapter<OffenerDialog<ObjektBearbeiten>>("ObjektBearbeiten");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -167,6 +171,8 @@ void GibFrei() {
     VerteilSchlAnzeigen::Release();
     FunktionenBearbeiten::Release();
     FunktionenAnzeigen::Release();
+    ObjektBearbeiten::Release();
+    ObjektAnzeigen::Release();
 }
 
 } // namespace FensterRegister
