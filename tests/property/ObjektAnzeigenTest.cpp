@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ObjektBasis.h"
 #include "app/App.h"
 #include "app/FensterTabelle.h"
@@ -14,6 +16,7 @@
 #include "platform/gui/MenuItem.h"
 #include "platform/gui/ProgressBar.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/Simulate.h"
 #include "platform/gui/TextField.h"
 #include "support/ModalQueue.h"
 #include "ui/dialogs/LoeschMeldung.h"
@@ -113,14 +116,20 @@ TEST_P(ObjektAnzeigenTest, ARefreshKeepsTheFirstVisibleRow) {
     ObjektAnzeigen& f = Liste();
     auto& l = f.Hauptliste();
     ASSERT_EQ(l.RowCount(), 63);
-    l.SetScrollPosition(30);
-    gui::Application::DoEvents();
+    // The toolkit places rows it has not measured yet by estimate, so the list is scrolled until it
+    // stays put, and positions are compared within a row.
+    auto oben = [&l](int row) {
+        return gui::Application::DoEventsUntil([&] { return std::abs(l.ScrollPosition() - row) <= 1; },
+                                               std::chrono::milliseconds(2000));
+    };
+    gui::Simulate::Settle();
+    for (int i = 0; i < 3 && !oben(30); ++i)
+        l.SetScrollPosition(30);
     const int vorher = l.ScrollPosition();
-    ASSERT_GT(vorher, 0);
+    ASSERT_GT(vorher, 20);
     l.SetSelected(31, true);
     f.Aktualisiere();
-    gui::Application::DoEvents();
-    EXPECT_EQ(l.ScrollPosition(), vorher);
+    EXPECT_TRUE(oben(vorher)) << "a rebuild keeps the place, found " << l.ScrollPosition();
     EXPECT_EQ(l.SelCount(), 0) << "the selection is gone after every refresh";
 }
 
