@@ -19,6 +19,8 @@
 #include "print/Drucken.h"
 #include "property/FunktionenAnzeigen.h"
 #include "property/FunktionenBearbeiten.h"
+#include "property/ObjektAnzeigen.h"
+#include "property/ObjektBearbeiten.h"
 #include "property/VerteilSchlAnzeigen.h"
 #include "property/VerteilSchlBearbeiten.h"
 #include "statements/AbrechnungBearbeitenFenster.h"
@@ -161,6 +163,8 @@ void Registriere() {
     MeldeAdapter<OffenerDialog<PersKtoBearbeiten>>("PersKtoBearbeiten");
     MeldeAdapter<OffenerDialog<AbrechnungBearbeitenFenster>>("AbrechnungBearbeiten");
     MeldeAdapter<AbrechnungsListeErsatz>("AbrechnungAnzeigen");
+    MeldeAdapter<OffeneListe<ObjektAnzeigen>>("ObjektAnzeigen");
+    MeldeAdapter<OffenerDialog<ObjektBearbeiten>>("ObjektBearbeiten");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -185,6 +189,8 @@ void GibFrei() {
     FunktionenBearbeiten::Release();
     FunktionenAnzeigen::Release();
     AbrechnungBearbeitenFenster::Release();
+    ObjektBearbeiten::Release();
+    ObjektAnzeigen::Release();
 }
 
 } // namespace FensterRegister

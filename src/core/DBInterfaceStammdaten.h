@@ -97,6 +97,20 @@ std::optional<bool> DBExistsPersKto(std::int64_t konto);
 std::optional<bool> DBExistsPersKtoID(const std::string& id);
 std::optional<bool> DBExistsSteuerSchluessel(const std::string& schluessel);
 std::optional<bool> DBExistsKostStell(std::int64_t kostenstelle);
+// Whether a property is referred to in a way that keeps it from being deleted: units, statements and
+// economic plans name it by its number, the service of a booking, a recurring booking or a debit
+// position by its identifier.
+enum class ObjektReferenz {
+    Einheiten,       // a unit of the property
+    Abrechnungen,    // a statement of the property
+    Buchungen,       // a booking whose service is assigned to the property
+    DauerBuchungen,  // a recurring booking whose service is assigned to it
+    SollStellungen,  // a debit position whose service is assigned to it
+    Wirtschaftsplan, // an economic plan of the property
+};
+std::optional<bool> DBReferenziertObjekt(ObjektReferenz referenz, std::int64_t nummer, const std::string& id);
+std::optional<bool> DBExistsObjekteNummer(std::int64_t nummer);
+std::optional<bool> DBExistsObjekteID(const std::string& id);
 
 // Tax keys (SteuerSchluessel).
 std::unique_ptr<platform::db::RecordSet> DBSelSteuer();

@@ -1,5 +1,5 @@
-// Usage of accounts, tax keys, cost centres and personal accounts, and the exact existence tests the saves repeat
-// inside their transaction.
+// Usage of accounts, tax keys, cost centres, personal accounts and properties, and the exact existence tests
+// the saves repeat inside their transaction.
 
 #include "core/DBInterface.h"
 #include "core/DBInterfaceQuery.h"
@@ -158,6 +158,32 @@ std::optional<bool> DBExistsSteuerSchluessel(const std::string& schluessel) {
 
 std::optional<bool> DBExistsKostStell(std::int64_t kostenstelle) {
     return ExistsScoped("Kostenstellen", "Kostenstelle = ?", {kostenstelle});
+}
+
+std::optional<bool> DBReferenziertObjekt(ObjektReferenz referenz, std::int64_t nummer, const std::string& id) {
+    switch (referenz) {
+    case ObjektReferenz::Einheiten:
+        return ExistsScoped("Einheiten", "ObjektNummer = ?", {nummer});
+    case ObjektReferenz::Abrechnungen:
+        return ExistsScoped("Abrechnungen", "ObjektNummer = ?", {nummer});
+    case ObjektReferenz::Buchungen:
+        return ExistsScoped("Buchungen", "LeistObjektID = ?", {id});
+    case ObjektReferenz::DauerBuchungen:
+        return ExistsScoped("DauerBuchungen", "LeistObjektID = ?", {id});
+    case ObjektReferenz::SollStellungen:
+        return ExistsScoped("SollStellungen", "LeistObjektID = ?", {id});
+    case ObjektReferenz::Wirtschaftsplan:
+        return ExistsScoped("Wirtschaftsplan", "ObjektNummer = ?", {nummer});
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> DBExistsObjekteNummer(std::int64_t nummer) {
+    return ExistsScoped("Objekte", "Nummer = ?", {nummer});
+}
+
+std::optional<bool> DBExistsObjekteID(const std::string& id) {
+    return ExistsScoped("Objekte", "ID = ?", {id});
 }
 
 } // namespace DBInterface

@@ -37,6 +37,14 @@ bool LoescheZeile(const char* tabelle, const std::string& id) {
                         {GlobaleDaten::Mandant, id});
 }
 
+bool LoescheEigeneWerte(const std::string& id) {
+    for (const char* tabelle : {"KonstantenWerte", "TextInhalte", "KostenWerte", "ZaehlerStaende", "ZahlungBetraege"})
+        if (!Db().Execute(std::string("DELETE FROM ") + tabelle + " WHERE Mandant = ? AND ObjektID = ?",
+                          {GlobaleDaten::Mandant, id}))
+            return false;
+    return Db().Execute("DELETE FROM Dokumente WHERE MotherID = ?", {id});
+}
+
 std::optional<std::string> MarkiereNeuberechnung() {
     // Both mark routines run the error check themselves; their failure is read from the connection.
     Hilfsroutinen::SetzeAbrechnungDirty();

@@ -137,6 +137,11 @@ std::optional<bool> ZeileDa(const char* tabelle, const std::string& id);
 // Deletes the current client's row of the table with the identifier; false when the statement failed.
 bool LoescheZeile(const char* tabelle, const std::string& id);
 
+// Deletes what hangs on a record's identifier: its constant, text, cost, meter and prepayment values of
+// the current client and its documents (which hang on the identifier alone, which no other client's
+// record carries). False when a statement failed.
+bool LoescheEigeneWerte(const std::string& id);
+
 // The current client's open statements and economic plans from the accounting year on are computed anew
 // when next opened: the marks belong to the action that changed what they are computed from. The
 // database's message when a mark could not be set (the mark routines log it themselves).

@@ -17,19 +17,6 @@ using namespace intern;
 
 namespace {
 
-// The tables whose rows belong to an account through its identifier, in the order they go.
-constexpr const char* kWerteTabellen[] = {"KonstantenWerte", "TextInhalte", "KostenWerte", "ZaehlerStaende",
-                                          "ZahlungBetraege"};
-
-bool LoescheWerte(const std::string& id) {
-    for (const char* tabelle : kWerteTabellen)
-        if (!Db().Execute(std::string("DELETE FROM ") + tabelle + " WHERE Mandant = ? AND ObjektID = ?",
-                          {GlobaleDaten::Mandant, id}))
-            return false;
-    // Documents hang on the identifier alone, which no other client's record carries.
-    return Db().Execute("DELETE FROM Dokumente WHERE MotherID = ?", {id});
-}
-
 platform::db::Value Datum(const std::optional<platform::db::DateTime>& datum) {
     return datum ? platform::db::Value(*datum) : platform::db::Value();
 }
@@ -118,7 +105,7 @@ Antwort LoeschePersKonten(const std::vector<PersKtoEintrag>& eintraege) {
                 a.anzahl = i;
                 return a;
             }
-            if (!LoescheWerte(e.id) ||
+            if (!WriteAction::LoescheEigeneWerte(e.id) ||
                 !Db().Execute("DELETE FROM Personenkonten WHERE Mandant = ? AND ID = ?", {GlobaleDaten::Mandant, e.id}))
                 return Fehlschlag();
         }
@@ -145,7 +132,7 @@ Antwort RaeumePersKtoAuf(const std::string& id) {
             return Fehlschlag();
         if (*da)
             return Antwort{};
-        if (!LoescheWerte(id) ||
+        if (!WriteAction::LoescheEigeneWerte(id) ||
             !Db().Execute("DELETE FROM Nutzer WHERE Mandant = ? AND KontoID = ?", {GlobaleDaten::Mandant, id}))
             return Fehlschlag();
         return Antwort{};

@@ -133,12 +133,14 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
     }
     EXPECT_EQ(testsupport::CatalogTables(db()).size(), 47u);
     // The inherited indices, our covering ones, those of the usage checks of accounts and tax keys, the
-    // identifiers' numbers and the voucher numbers', and those of the usage checks of cost centres and
-    // personal accounts.
-    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u + 1u + 5u);
-    for (const char* name : {"abrechpositionenmki", "abrechpositionenmsi", "verteilschluesselmbi",
-                             "verteilschluesselmni", "verteilschluesselmnsi", "dauerbuchungenmshki",
-                             "dauerbuchungenmsski", "sollstellungenmshki", "verteilschluesselmnki", "abrechnungenmpi"})
+    // identifiers' numbers and the voucher numbers', those of the usage checks of cost centres and
+    // personal accounts, and those of the usage check and clean-up of properties.
+    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u + 1u + 5u + 6u);
+    for (const char* name :
+         {"abrechpositionenmki", "abrechpositionenmsi", "verteilschluesselmbi", "verteilschluesselmni",
+          "verteilschluesselmnsi", "dauerbuchungenmshki", "dauerbuchungenmsski", "sollstellungenmshki",
+          "verteilschluesselmnki", "abrechnungenmpi", "buchungenmlo", "dauerbuchungenmlo", "sollstellungenmlo",
+          "abrechnungenmo", "wirtschaftsplanmo", "objektemi"})
         EXPECT_TRUE(idx.count(name)) << name;
 }
 
