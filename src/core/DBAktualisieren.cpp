@@ -366,25 +366,15 @@ bool AktualisiereDB15(Connection& db, Kind kind) {
     return !s.fehler;
 }
 
-// --- Steps 16 to 18: the numbers of steps of other work in progress, which fill them as they land ---
+// --- Step 16, our own ---
 
-namespace {
-
-bool AktualisiereDBVorbehalten() {
-    return true;
-}
-
-} // namespace
-
-// --- Step 19, our own ---
-
-bool AktualisiereDB19(Connection& db, Kind kind) {
+bool AktualisiereDB16(Connection& db, Kind kind) {
     // A property is only deleted when nothing refers to it; without these indices its check read the
     // client's whole journal for the service property of each booking.
     Schritt s{db, kind};
     for (const auto& t : DBSchema::TablesAt(DBSchema::kSchemaVersion))
         for (const auto& i : t.indices)
-            if (i.since == 20)
+            if (i.since == 17)
                 s.IndexAnlegen(t.name, i.name, true);
     return !s.fehler;
 }
@@ -412,10 +402,7 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         [&] { return AktualisiereDB13(db, kind); },
         [&] { return AktualisiereDB14(db, kind); },
         [&] { return AktualisiereDB15(db, kind); },
-        [&] { return AktualisiereDBVorbehalten(); },
-        [&] { return AktualisiereDBVorbehalten(); },
-        [&] { return AktualisiereDBVorbehalten(); },
-        [&] { return AktualisiereDB19(db, kind); },
+        [&] { return AktualisiereDB16(db, kind); },
     };
     const std::int64_t stored = Hilfsroutinen::GetDBSchema(db);
     bool ok = true;

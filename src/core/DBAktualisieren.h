@@ -69,9 +69,8 @@ bool AktualisiereDB13(Connection& db, Kind kind);
 bool AktualisiereDB14(Connection& db, Kind kind);
 // Step 15: indices of the usage checks of cost centres and personal accounts.
 bool AktualisiereDB15(Connection& db, Kind kind);
-// Steps 16 to 18 belong to other work in progress and change nothing here.
-// Step 19: indices of the usage check of properties.
-bool AktualisiereDB19(Connection& db, Kind kind);
+// Step 16: indices of the usage check of properties.
+bool AktualisiereDB16(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

@@ -22,11 +22,10 @@ namespace DBSchema {
 // identifiers by number (14); step 14 indexes the leading numbers of the voucher numbers, from which the
 // next voucher number is proposed (15); step 15 adds those through which the usage checks of cost
 // centres and personal accounts ask recurring bookings, debit positions, allocation keys and statements
-// (16). Steps 16 to 18 are kept for the steps of other work in progress (17 to 19); step 19 adds the
-// indices through which the usage check of a property asks the journal, recurring bookings, debit
-// positions, statements and economic plans, and the clean-up of an unsaved property asks for its
-// identifier (20).
-constexpr int kSchemaVersion = 20;
+// (16); step 16 adds the indices through which the usage check of a property asks the journal,
+// recurring bookings, debit positions, statements and economic plans, and the clean-up of an unsaved
+// property asks for its identifier (17).
+constexpr int kSchemaVersion = 17;
 
 // The number a journal identifier stands for: its leading digits read as a number, as each database
 // spells it. The seed of the identifier counter asks for the greatest of them, and the index
