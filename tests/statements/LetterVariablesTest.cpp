@@ -205,6 +205,17 @@ TEST_P(LetterVariables, PlanChain) {
             3);
 }
 
+// The plan's formula variables count in the year before the plan year, of the unit's property.
+TEST_P(LetterVariables, PlanFormulaVariablesTakeThePlanYear) {
+    Definition("Kosten", "kh", "HEIZ", 1);
+    KostenWert("kwh", "kh", "o1", D(2024, 1, 1), D(2024, 12, 31), 0, 0, 7);
+    ASSERT_TRUE(db().Commit());
+    plan.Form.Objekt.clear();
+    Tabelle(plan, {{"@heiz@", "7"}});
+    plan.Form.Jahr.clear();
+    Tabelle(plan, {{"@HEIZ@|@Jahr@|", "0||"}});
+}
+
 TEST_P(LetterVariables, RunsKeepTheirStyleAndEmptyRunsAreDropped) {
     TextStyle fett;
     fett.bold = true;
