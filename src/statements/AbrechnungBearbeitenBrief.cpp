@@ -102,29 +102,29 @@ bool AbrechnungBearbeiten::VariablenErsetzung(std::string& text, std::int64_t se
             {"EinheitName", f.EinheitAus},
             {"GuthabenNachforderung", guthaben},
             {"Titel", titel}};
-        using platform::Utf8::EqualsIgnoreCase;
+        using LetterText::NameGleich;
         const auto gleich = [](const std::string& name, const auto& liste) -> std::optional<std::string> {
             for (const auto& [variable, wert] : liste)
-                if (EqualsIgnoreCase(name, variable))
+                if (NameGleich(name, variable))
                     return wert;
             return std::nullopt;
         };
 
         // The chain's precedence decides which step takes a name; each name is looked at once.
         const LetterText::Aufloeser aufloesen = [&](const std::string& name) -> std::optional<std::string> {
-            if (EqualsIgnoreCase(name, "Nummer"))
+            if (NameGleich(name, "Nummer"))
                 return f.Nummer;
             if (auto wert = LetterText::ErstelltWert(name, f.Erstellt))
                 return wert;
             if (auto wert = gleich(name, vorDenBetraegen))
                 return wert;
-            if (EqualsIgnoreCase(name, "VonNutzerJahr"))
+            if (NameGleich(name, "VonNutzerJahr"))
                 return StringUtils::Jahr2Text(zeiten().NutzerVon.Year);
-            if (EqualsIgnoreCase(name, "VonNutzerMonat"))
+            if (NameGleich(name, "VonNutzerMonat"))
                 return StringUtils::Monat2Text(zeiten().NutzerVon.Month);
-            if (EqualsIgnoreCase(name, "BisNutzerJahr"))
+            if (NameGleich(name, "BisNutzerJahr"))
                 return StringUtils::Jahr2Text(zeiten().NutzerBis.Year);
-            if (EqualsIgnoreCase(name, "BisNutzerMonat"))
+            if (NameGleich(name, "BisNutzerMonat"))
                 return StringUtils::Monat2Text(zeiten().NutzerBis.Month);
             for (const auto& [variable, betrag] : betraege)
                 if (auto wert = LetterText::BetragWert(name, variable, betrag))

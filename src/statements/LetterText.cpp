@@ -1,5 +1,7 @@
 #include "statements/LetterText.h"
 
+#include <algorithm>
+
 #include "core/DBInterface.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
@@ -168,9 +170,9 @@ private:
         const std::string erstes = Trim(std::string_view(t_).substr(k.klammer + 1, k.semi1 - k.klammer - 1));
         const std::string zweites = Bereich(k.semi1 + 1, k.semi2, k.kinder);
         const std::string drittes = Bereich(k.semi2 + 1, k.zu, k.kinder);
-        if (platform::Utf8::EqualsIgnoreCase(name, n_.positiv))
+        if (NameGleich(name, n_.positiv))
             return erstes.find('-') != npos ? drittes : zweites;
-        if (platform::Utf8::EqualsIgnoreCase(name, n_.vorhanden))
+        if (NameGleich(name, n_.vorhanden))
             return erstes.empty() ? drittes : zweites;
         return n_.fehlerKopf + StringUtils::ErsetzeText(n_.fehlerSchwanz, name);
     }
@@ -232,22 +234,57 @@ Markiert ErsetzeVariablen(std::string_view text, const Aufloeser& aufloesen) {
     return out;
 }
 
+namespace {
+
+bool Ascii(std::string_view s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+char Klein(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+bool NameGleich(std::string_view name, std::string_view variable) {
+    // A character is one to four bytes, so a name of another length cannot be the variable.
+    if (4 * name.size() < variable.size() || name.size() > 4 * variable.size())
+        return false;
+    if (Ascii(name) && Ascii(variable)) {
+        if (name.size() != variable.size())
+            return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (Klein(name[i]) != Klein(variable[i]))
+                return false;
+        return true;
+    }
+    return platform::Utf8::EqualsIgnoreCase(name, variable);
+}
+
+bool NameBeginnt(std::string_view name, std::string_view anfang) {
+    const std::string_view kopf = name.substr(0, 4 * anfang.size());
+    if (Ascii(kopf) && Ascii(anfang))
+        return NameGleich(name.substr(0, std::min(name.size(), anfang.size())), anfang);
+    return platform::Utf8::StartsWithIgnoreCase(kopf, anfang);
+}
+
 std::optional<std::string> ErstelltWert(const std::string& name, const std::string& erstellt) {
-    using platform::Utf8::EqualsIgnoreCase;
+    if (!NameBeginnt(name, "Erstellt"))
+        return std::nullopt;
     const std::string variable = "@" + name + "@";
-    if (EqualsIgnoreCase(name, "ErstelltTag") || EqualsIgnoreCase(name, "ErstelltMonat") ||
-        EqualsIgnoreCase(name, "ErstelltJahr"))
+    if (NameGleich(name, "ErstelltTag") || NameGleich(name, "ErstelltMonat") || NameGleich(name, "ErstelltJahr"))
         return Hilfsroutinen::ErsetzeDatumVariable(variable, erstellt, "@ErstelltTag@", "@ErstelltMonat@",
                                                    "@ErstelltJahr@");
-    if (platform::Utf8::StartsWithIgnoreCase(name, "Erstellt"))
-        return Hilfsroutinen::ErsetzeDatumVariable(variable, "@Erstellt@", erstellt);
-    return std::nullopt;
+    return Hilfsroutinen::ErsetzeDatumVariable(variable, "@Erstellt@", erstellt);
 }
 
 std::optional<std::string> BetragWert(const std::string& name, const std::string& variable, const std::string& betrag) {
-    using platform::Utf8::EqualsIgnoreCase;
-    if (!EqualsIgnoreCase(name, variable) && !EqualsIgnoreCase(name, variable + "V") &&
-        !EqualsIgnoreCase(name, variable + "N"))
+    if (!NameBeginnt(name, variable))
+        return std::nullopt;
+    if (!NameGleich(name, variable) && !NameGleich(name, variable + "V") && !NameGleich(name, variable + "N"))
         return std::nullopt;
     return Hilfsroutinen::ErsetzeBetragVariable("@" + name + "@", "@" + variable + "@", betrag);
 }
@@ -317,7 +354,7 @@ std::string ErsetzePersKtoVariablen(const std::string& text, std::int64_t konto)
     return ErsetzeVariablen(text,
                             [&](const std::string& name) -> std::optional<std::string> {
                                 for (const auto& [variable, wert] : werte)
-                                    if (platform::Utf8::EqualsIgnoreCase(name, variable))
+                                    if (NameGleich(name, variable))
                                         return wert;
                                 return std::nullopt;
                             })

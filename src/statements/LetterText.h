@@ -47,6 +47,11 @@ using Aufloeser = std::function<std::optional<std::string>(const std::string& na
 // is text.
 Markiert ErsetzeVariablen(std::string_view text, const Aufloeser& aufloesen);
 
+// Whether a variable's name (as written) is the given name, letter case not significant; quick for names
+// of any length.
+bool NameGleich(std::string_view name, std::string_view variable);
+bool NameBeginnt(std::string_view name, std::string_view anfang);
+
 // Steps the chains of both letters share, each for one name (without its "@"); none when the step does
 // not take the name. The created date: "ErstelltTag", "ErstelltMonat" and "ErstelltJahr" give its parts,
 // any other name beginning with "Erstellt" the date, moved by the days after a "+" or "-" in it.

@@ -66,10 +66,10 @@ bool WiPlanBearbeiten::VariablenErsetzung(std::string& text, std::int64_t seite)
             {"EinheitNummer", f.Einheit},
             {"EinheitName", f.EinheitAus},
             {"Titel", Resourcen::ResWirtschaftsplan()}};
-        using platform::Utf8::EqualsIgnoreCase;
+        using LetterText::NameGleich;
         const auto gleich = [](const std::string& name, const auto& liste) -> std::optional<std::string> {
             for (const auto& [variable, wert] : liste)
-                if (EqualsIgnoreCase(name, variable))
+                if (NameGleich(name, variable))
                     return wert;
             return std::nullopt;
         };

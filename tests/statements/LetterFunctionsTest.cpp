@@ -124,6 +124,18 @@ TEST(LetterFunctions, VariablesAreFilledInOnePass) {
     EXPECT_TRUE(m.geschrieben[m.text.size() - 1]);
 }
 
+TEST(LetterFunctions, NamesCompareWithoutLetterCase) {
+    EXPECT_TRUE(LetterText::NameGleich("kundeORT", "KundeOrt"));
+    EXPECT_TRUE(LetterText::NameGleich("größe", "GRÖßE"));
+    EXPECT_FALSE(LetterText::NameGleich("Numme", "Nummer"));
+    EXPECT_FALSE(LetterText::NameGleich("NummerX", "Nummer"));
+    EXPECT_FALSE(LetterText::NameGleich(std::string(10000, 'a'), "A"));
+    EXPECT_TRUE(LetterText::NameBeginnt("erstellt + 14", "Erstellt"));
+    EXPECT_TRUE(LetterText::NameBeginnt("ERSTELLTÄ", "Erstellt"));
+    EXPECT_FALSE(LetterText::NameBeginnt("Erst", "Erstellt"));
+    EXPECT_FALSE(LetterText::NameBeginnt("", "Erstellt"));
+}
+
 TEST(LetterFunctions, NestingDeeperThanTheLimitStaysAsWritten) {
     // Depth 64 is evaluated, the call at depth 65 is copied as it stands.
     const auto verschachtelt = [](int tiefe, const std::string& innen) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "StorageFixture.h"
 #include "core/GlobaleDaten.h"
 #include "core/StringUtils.h"
@@ -203,6 +205,17 @@ TEST_P(LetterVariables, PlanChain) {
             3);
 }
 
+// The plan's formula variables count in the year before the plan year, of the unit's property.
+TEST_P(LetterVariables, PlanFormulaVariablesTakeThePlanYear) {
+    Definition("Kosten", "kh", "HEIZ", 1);
+    KostenWert("kwh", "kh", "o1", D(2024, 1, 1), D(2024, 12, 31), 0, 0, 7);
+    ASSERT_TRUE(db().Commit());
+    plan.Form.Objekt.clear();
+    Tabelle(plan, {{"@heiz@", "7"}});
+    plan.Form.Jahr.clear();
+    Tabelle(plan, {{"@HEIZ@|@Jahr@|", "0||"}});
+}
+
 TEST_P(LetterVariables, RunsKeepTheirStyleAndEmptyRunsAreDropped) {
     TextStyle fett;
     fett.bold = true;
@@ -258,6 +271,57 @@ TEST_P(LetterVariables, AFillThatFailsSaysSoAndLeavesTheEmptyDocument) {
     EXPECT_EQ(rtf, LetterText::kLeererBrief);
     EXPECT_THROW(WiPlanBearbeiten::ErsetzePersKtoVariablen("@KundeOrt@", 10001), LookupError);
     db().Rollback();
+}
+
+// Letter texts come from layouts and layout files: RTF of any shape, unpaired "@" and "#", calls nested
+// deep and names of any length, at random. Every one is filled or left as written, never an exception.
+TEST_P(LetterVariables, RandomLetterTextsAreFilledOrLeftAsWritten) {
+    std::mt19937_64 zufall(4646);
+    const std::vector<std::string> teile = {"{",
+                                            "}",
+                                            "\\b ",
+                                            "\\b0 ",
+                                            "\\u228 ",
+                                            "\\'e4",
+                                            "\\par ",
+                                            "\\qc ",
+                                            "\\fs40 ",
+                                            "\\",
+                                            "@",
+                                            "@@",
+                                            "#",
+                                            "#Exists(",
+                                            "#Positive(",
+                                            ";",
+                                            ")#",
+                                            ") #",
+                                            "(",
+                                            "-",
+                                            "text ",
+                                            "@Nummer@",
+                                            "@KundeMail@",
+                                            "@Erstellt+",
+                                            "@Erstellt-9@",
+                                            "@FLAECHE@",
+                                            "@lage@",
+                                            "@Brutto@",
+                                            "@KundeText@",
+                                            "@" + std::string(10000, 'N') + "@",
+                                            "#" + std::string(10000, 'F') + "(1;2;3)#"};
+    for (int runde = 0; runde < 150; ++runde) {
+        std::string rtf = runde % 3 ? "{\\rtf1\\ansi " : "";
+        const int laenge = static_cast<int>(zufall() % 40);
+        for (int i = 0; i < laenge; ++i)
+            rtf += teile[zufall() % teile.size()];
+        std::string abrechnungsText = rtf, planText = rtf;
+        EXPECT_TRUE(abrechnung.VariablenErsetzung(abrechnungsText, runde)) << rtf;
+        EXPECT_TRUE(plan.VariablenErsetzung(planText, runde)) << rtf;
+        if (rtf.empty())
+            continue;
+        // What comes back is a letter text that can be filled again.
+        std::string nochmal = abrechnungsText;
+        EXPECT_TRUE(abrechnung.VariablenErsetzung(nochmal, runde)) << abrechnungsText;
+    }
 }
 
 STORAGE_TEST(LetterVariables);

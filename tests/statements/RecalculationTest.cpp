@@ -6,7 +6,10 @@
 
 #include "StorageFixture.h"
 #include "core/Environment.h"
+
 #include "statements/AbrechnungNeuBerechnen.h"
+#include <functional>
+#include <utility>
 
 namespace storagetest {
 namespace {
@@ -219,6 +222,32 @@ TEST_P(Recalculation, AFailureLeavesThatStatementWholeAndNamesIt) {
     }
     for (const char* id : {"S1", "S4"})
         EXPECT_EQ(Positionen(id), kZweiAbschnitte) << id;
+}
+
+// A statement booked or moved at another workstation while its positions were computed is not written.
+TEST_P(Recalculation, AStatementChangedMeanwhileIsNotOverwritten) {
+    struct Zwischendurch : AbrechnungNeuBerechnen {
+        std::function<void()> aendern;
+        void GetNutzerZeiten(std::int64_t persKto, std::int64_t einheit, const Date& von, const Date& bis,
+                             Date& nutzerVon, Date& nutzerBis) override {
+            if (aendern)
+                std::exchange(aendern, nullptr)();
+            AbrechnungNeuBerechnen::GetNutzerZeiten(persKto, einheit, von, bis, nutzerVon, nutzerBis);
+        }
+    };
+    Veraltet("S1");
+    Veraltet("S2", {{"Nummer", 1002}});
+    Zwischendurch run;
+    AbrechnungNeuBerechnen::Benannt benannt;
+    run.aendern = [&] { Setze("S1", "Gebucht", true); };
+    EXPECT_EQ(run.BerechneNutzer("S1", benannt), Ausgang::Fehler);
+    EXPECT_EQ(benannt.Grund, "The invoice was changed at another workstation in the meantime.");
+    run.aendern = [&] { Setze("S2", "EinheitNummer", 1002); };
+    EXPECT_EQ(run.BerechneNutzer("S2", benannt), Ausgang::Fehler);
+    for (const char* id : {"S1", "S2"}) {
+        EXPECT_EQ(Positionen(id), (std::vector<std::string>{"Old position|1|2|0|--|4000|10"})) << id;
+        EXPECT_FALSE(Kopf(id)->BooleanValue("BerechnungAktuell")) << id;
+    }
 }
 
 TEST_P(Recalculation, AFailedKeyQueryChangesNothing) {
