@@ -580,13 +580,21 @@ void AbrechnungBearbeiten::ZeitAuswahlPop_Action(int index) {
 
 // --- Posting month and year ----------------------------------------------------------------------------
 
+// The menus' marks follow every value the checks see, also one the program filled in (a stored statement's
+// posting month): pressing the button writes the marked entry into the field, which must not put today's
+// month in place of the stored one.
 void AbrechnungBearbeiten::VerbuchMonatTesten() {
     auto& f = Form;
-    f.BuchMonatOK = !f.Buchhaltung || Zahl(f.VerbuchMonat, 1, 12).has_value();
+    const auto monat = Zahl(f.VerbuchMonat, 1, 12);
+    if (monat)
+        f.VerbuchMonatWahl = static_cast<int>(*monat) - 1;
+    f.BuchMonatOK = !f.Buchhaltung || monat.has_value();
 }
 
 void AbrechnungBearbeiten::VerbuchJahrTesten() {
     auto& f = Form;
+    if (const auto j = Zahl(f.VerbuchJahr, f.ErstesMenueJahr, f.ErstesMenueJahr + kMenueJahre - 1))
+        f.VerbuchJahrWahl = static_cast<int>(*j) - f.ErstesMenueJahr;
     f.BuchJahrOK = !f.Buchhaltung || Zahl(f.VerbuchJahr, 1716, 9999).has_value();
 }
 
@@ -596,8 +604,6 @@ void AbrechnungBearbeiten::VerbuchMonat_TextChange() {
         return;
     {
         auto halt = f.TextAenderung.Setze();
-        if (const auto m = Zahl(f.VerbuchMonat, 1, 12))
-            f.VerbuchMonatWahl = static_cast<int>(*m) - 1;
         VerbuchMonatTesten();
     }
     DimOk();
@@ -609,8 +615,6 @@ void AbrechnungBearbeiten::VerbuchJahr_TextChange() {
         return;
     {
         auto halt = f.TextAenderung.Setze();
-        if (const auto j = Zahl(f.VerbuchJahr, f.ErstesMenueJahr, f.ErstesMenueJahr + kMenueJahre - 1))
-            f.VerbuchJahrWahl = static_cast<int>(*j) - f.ErstesMenueJahr;
         VerbuchJahrTesten();
     }
     DimOk();

@@ -254,6 +254,18 @@ TEST_P(StatementFields, PostingMenusFollowTheTypedValue) {
     EXPECT_EQ(a.Form.VerbuchMonat, "11");
 }
 
+TEST_P(StatementFields, AStoredPostingMonthStaysWhenItsButtonIsPressed) {
+    (*prefs)->SetBuchhaltung(true);
+    Abrechnung("9", "S1", {{"VerbuchMonat", 4}, {"VerbuchJahr", 2023}});
+    a.Form.SetzeHost(host);
+    a.Oeffnen();
+    ASSERT_TRUE(a.SetzeAendern("S1"));
+    a.VerbuchMonatPop_MouseDown();
+    a.VerbuchJahrPop_MouseDown();
+    EXPECT_EQ(a.Form.VerbuchMonat, "04");
+    EXPECT_EQ(a.Form.VerbuchJahr, "2023");
+}
+
 TEST_P(StatementFields, PeriodCheck) {
     Neu();
     const struct {

@@ -216,6 +216,17 @@ TEST_P(StatementWindow, TypingMarksFieldsAndOpensOK) {
     EXPECT_TRUE(w.Knopf("OK").Enabled()) << ::testing::PrintToString(meldungen);
     EXPECT_FALSE(w.Hinweis().Visible());
     EXPECT_TRUE(w.Beschriftung("BruttoSumme").Visible());
+    // With VAT the sums show as net, VAT and gross rows.
+    EXPECT_TRUE(w.Beschriftung("NettoSumme").Visible());
+    EXPECT_EQ(w.Beschriftung("BruttoSummeText").Text(), "Gross:");
+    EXPECT_EQ(w.Beschriftung("BruttoSumme").Top(), 501);
+    // Without, one amount row takes the net row's place.
+    w.Form().NettoSumme.clear();
+    w.Form().MwstSumme.clear();
+    w.Ausgeben();
+    EXPECT_FALSE(w.Beschriftung("NettoSumme").Visible());
+    EXPECT_EQ(w.Beschriftung("BruttoSummeText").Text(), "Amnt.:");
+    EXPECT_EQ(w.Beschriftung("BruttoSumme").Top(), 467);
     // A period change shows the hint over the list and closes OK until the list is built again.
     Tippe(w, "BisMonat", "06");
     EXPECT_TRUE(w.Hinweis().Visible());
