@@ -421,6 +421,16 @@ void AbrechnungBearbeitenFenster::Binde() {
             MenueFuellen(name);
             return false;
         };
+    // Leaving a master-data field narrows its menu to what was typed; the field is judged by its own
+    // lookup, never by what the menu lists.
+    for (const auto& [feld, menue] :
+         {std::pair{"PersKto", "PersKtoPop"}, std::pair{"Objekt", "ObjektPop"}, std::pair{"Einheit", "EinheitPop"}})
+        Feld(feld).OnLostFocus = [this, name = menue] {
+            if (spiegeln_)
+                return;
+            Einlesen();
+            MenueFuellen(name);
+        };
     const auto wahl = [this](const char* name, void (L::*h)(int)) {
         Menue(name).OnAction = [this, name, h] {
             const int index = Menue(name).MenuValue();

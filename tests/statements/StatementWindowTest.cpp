@@ -198,6 +198,11 @@ TEST_P(StatementWindow, WithoutBookkeeping) {
     EXPECT_EQ(w.Beschriftung("PersKtoText").Text(), "User:");
     w.Feld("VerbuchMonat").SetText("");
     EXPECT_FALSE(Markiert(w.Feld("VerbuchMonat")));
+    // Escape presses Cancel: the window closes without a question.
+    gui::Simulate::Focus(w.Feld("Nummer"));
+    gui::Simulate::PressKey(w, "Escape");
+    gui::Simulate::Settle();
+    EXPECT_FALSE(W::Offen());
 }
 
 TEST_P(StatementWindow, TypingMarksFieldsAndOpensOK) {
