@@ -21,7 +21,9 @@
 #include "platform/gui/Snapshot.h"
 #include "platform/gui/TextField.h"
 #include "statements/AbrechnungBearbeitenFenster.h"
+#include "support/ModalQueue.h"
 #include "support/TestEnv.h"
+#include "ui/KalenderPopUp.h"
 
 namespace storagetest {
 namespace {
@@ -270,6 +272,37 @@ TEST_P(StatementWindow, AReaderSelectsNoRow) {
     runter.key = std::string(1, gui::Keys::Down);
     EXPECT_TRUE(w.Hauptliste().OnKeyDown(runter));
     (*prefs)->SetBerechtigung(3);
+}
+
+TEST_P(StatementWindow, TheCalendarWritesTheDateAndFillsAnEmptyPostingMonth) {
+    (*prefs)->SetBuchhaltung(true);
+    W& w = Neu();
+    Tippe(w, "Erstellt", Datum(2024, 3, 15));
+    Tippe(w, "VerbuchMonat", "");
+    Tippe(w, "VerbuchJahr", "");
+    {
+        testsupport::ModalQueue dialoge;
+        dialoge.Then<KalenderPopUp>([](KalenderPopUp& k) { k.Cancel_Action(); });
+        w.Menue("ErstelltKalender").Push();
+        gui::Simulate::Settle();
+    }
+    EXPECT_EQ(w.Feld("Erstellt").Text(), Datum(2024, 3, 15)) << "Cancel leaves the field";
+    EXPECT_EQ(w.Feld("VerbuchMonat").Text(), "03") << "an empty posting month comes from the date";
+    EXPECT_EQ(w.Feld("VerbuchJahr").Text(), "2024");
+    {
+        testsupport::ModalQueue dialoge;
+        dialoge.Then<KalenderPopUp>([](KalenderPopUp& k) {
+            for (auto* tag : k.Tag)
+                if (tag && tag->Visible() && tag->Caption() == "20")
+                    tag->Push();
+            k.OK_Action();
+        });
+        w.Menue("ErstelltKalender").Push();
+        gui::Simulate::Settle();
+    }
+    EXPECT_EQ(w.Feld("Erstellt").Text(), Datum(2024, 3, 20));
+    EXPECT_EQ(w.Form().AllgemeinDatum, Datum(2024, 3, 20));
+    EXPECT_FALSE(Markiert(w.Feld("Erstellt")));
 }
 
 TEST_P(StatementWindow, MenusFillTheFields) {
