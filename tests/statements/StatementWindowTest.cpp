@@ -370,7 +370,15 @@ TEST_P(StatementWindow, NewCopyAndChangeSavedThroughOK) {
     Tippe(w, "Bemerkung", "New one");
     const std::string neu = w.Form().AbrechnungsID;
     ASSERT_TRUE(w.Knopf("OK").Enabled()) << ::testing::PrintToString(meldungen);
-    w.Knopf("OK").Push();
+    // Return in another field moves on; in the remark it saves.
+    gui::Simulate::Focus(w.Feld("Nummer"));
+    gui::Simulate::PressKey(w, "Return");
+    gui::Simulate::Settle();
+    EXPECT_EQ(Anzahl("Abrechnungen", "AbrechnungsID", neu), 0);
+    EXPECT_EQ(w.FocusedControl(), &w.Feld("Erstellt"));
+    gui::Simulate::Focus(w.Feld("Bemerkung"));
+    gui::Simulate::PressKey(w, "Return");
+    gui::Simulate::Settle();
     {
         auto k = Zeilen("Abrechnungen", "AbrechnungsID", neu);
         ASSERT_TRUE(k && !k->AtEnd());
