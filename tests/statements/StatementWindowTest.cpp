@@ -305,6 +305,24 @@ TEST_P(StatementWindow, TheCalendarWritesTheDateAndFillsAnEmptyPostingMonth) {
     EXPECT_FALSE(Markiert(w.Feld("Erstellt")));
 }
 
+TEST_P(StatementWindow, RemarkShortcutsAndFixedTexts) {
+    Add("FestTexte", {{"ID", "T1"},
+                      {"TextName", "BemerkAbrech"},
+                      {"Nummer", 1LL},
+                      {"Kuerzel", "rb"},
+                      {"Inhalt", "Reminder sent by mail"}});
+    ASSERT_TRUE(db().Commit());
+    W& w = Neu();
+    gui::Simulate::Focus(w.Feld("Bemerkung"));
+    Tippe(w, "Bemerkung", "rb");
+    EXPECT_EQ(w.Feld("Bemerkung").Text(), "Reminder sent by mail");
+    EXPECT_EQ(w.Menue("BemerkungPop").RowCount(), 2) << "the text and \"Change menu\"";
+    Tippe(w, "Bemerkung", "");
+    w.Menue("BemerkungPop").ChooseRow(0);
+    EXPECT_EQ(w.Feld("Bemerkung").Text(), "Reminder sent by mail");
+    EXPECT_EQ(w.Menue("BemerkungPop").MenuValue(), -1);
+}
+
 TEST_P(StatementWindow, MenusFillTheFields) {
     W& w = Neu();
     w.Menue("ObjektPop").OnMouseDown(0, 0, false);
