@@ -209,7 +209,13 @@ void AbrechnungBearbeiten::AbrechStatusPop_MouseDown() {
     const int n = static_cast<int>(f.AbrechStatusMenue.size());
     if (f.AbrechStatusIndex < 0 || f.AbrechStatusIndex >= n)
         return;
-    f.AbrechStatus = platform::Utf8::Left(f.AbrechStatusMenue[static_cast<std::size_t>(f.AbrechStatusIndex)], 1);
+    // The letter of the current entry comes back into a field a refusal emptied, and is judged again.
+    const std::string buchstabe =
+        platform::Utf8::Left(f.AbrechStatusMenue[static_cast<std::size_t>(f.AbrechStatusIndex)], 1);
+    if (buchstabe != f.AbrechStatus) {
+        f.AbrechStatus = buchstabe;
+        AbrechStatus_TextChange();
+    }
     f.Host().Fokus("AbrechStatus", true);
 }
 

@@ -177,6 +177,40 @@ TEST_P(StatementFields, StatusTransitions) {
     }
 }
 
+TEST_P(StatementFields, PressingTheStatusButtonBringsARefusedLetterBack) {
+    Neu();
+    Tippe(&F::AbrechStatus, "P", &L::AbrechStatus_TextChange);
+    Tippe(&F::AbrechStatus, "x", &L::AbrechStatus_TextChange);
+    EXPECT_EQ(a.Form.AbrechStatus, "");
+    EXPECT_FALSE(a.Form.AbrechStatusOK);
+    EXPECT_FALSE(a.Form.OKAktiv);
+    EXPECT_EQ(a.Form.AbrechStatusIndex, 1) << "the menu keeps its entry";
+    a.AbrechStatusPop_MouseDown();
+    EXPECT_EQ(a.Form.AbrechStatus, "P");
+    EXPECT_TRUE(a.Form.AbrechStatusOK);
+    EXPECT_TRUE(a.Form.OKAktiv);
+}
+
+TEST_P(StatementFields, ChecksLeaveTheProgramsGuardAsTheyFoundIt) {
+    Neu();
+    {
+        auto halt = a.Form.TextAenderung.Setze();
+        a.PersKtoTesten();
+        a.ObjektTesten();
+        a.EinheitTesten();
+        a.ZeitraumTesten();
+        a.AbrechStatusTesten();
+        EXPECT_TRUE(a.Form.TextAenderung.Gesetzt());
+        // A text the program writes meanwhile is not the user's: its handler holds back.
+        a.Form.PersKto = "10002";
+        a.PersKto_TextChange();
+        EXPECT_EQ(a.Form.NameAus, "Occupant k1");
+    }
+    EXPECT_FALSE(a.Form.TextAenderung.Gesetzt());
+    a.PersKto_TextChange();
+    EXPECT_EQ(a.Form.NameAus, "Occupant k2");
+}
+
 TEST_P(StatementFields, AStatusChosenFromTheMenuKeepsItsEntry) {
     (*prefs)->SetBuchhaltung(true);
     Neu(true);
