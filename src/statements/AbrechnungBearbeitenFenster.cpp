@@ -598,6 +598,21 @@ void AbrechnungBearbeitenFenster::ListeAusgeben() {
 }
 
 void AbrechnungBearbeitenFenster::Ausgeben() {
+    Spiegeln();
+    // The focus moves after the controls show the model, so a read-only field it lands on passes it on
+    // as the user's own focus would.
+    if (!fokus_.empty()) {
+        const std::string feld = std::exchange(fokus_, {});
+        if (auto* w = ControlAs<gui::TextField>(feld)) {
+            if (fokusAlles_)
+                DialogHilfsroutinen::AllesSelektieren(*w);
+            else
+                w->SetFocus();
+        }
+    }
+}
+
+void AbrechnungBearbeitenFenster::Spiegeln() {
     auto& f = Form();
     struct Spiegel {
         bool& s;
@@ -695,15 +710,6 @@ void AbrechnungBearbeitenFenster::Ausgeben() {
     if (!f.ZeitraumHinweis.empty()) {
         DialogHilfsroutinen::ToolTipAusgabe(*this, Feld("BisJahr"), f.ZeitraumHinweis);
         f.ZeitraumHinweis.clear();
-    }
-    if (!fokus_.empty()) {
-        const std::string feld = std::exchange(fokus_, {});
-        if (auto* w = ControlAs<gui::TextField>(feld)) {
-            if (fokusAlles_)
-                DialogHilfsroutinen::AllesSelektieren(*w);
-            else
-                w->SetFocus();
-        }
     }
 }
 

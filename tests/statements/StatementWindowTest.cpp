@@ -361,6 +361,8 @@ TEST_P(StatementWindow, BookLocksCancelUntilOKSaves) {
     EXPECT_EQ(w.Feld("AbrechStatus").Text(), "E");
     EXPECT_FALSE(w.Knopf("Abbrechen").Enabled());
     EXPECT_TRUE(w.Feld("PersKto").ReadOnly()) << "the booked header is frozen";
+    gui::Simulate::Focus(w.Feld("VonMonat"));
+    EXPECT_EQ(w.FocusedControl(), &w.Feld("Bemerkung")) << "a frozen field passes the focus on";
     EXPECT_FALSE(w.Close());
     EXPECT_TRUE(w.IsOpen());
     // The locked list takes no moves but the left arrow and type-ahead.
