@@ -259,8 +259,15 @@ private:
     // Property, unit and occupant looked up again inside the save's transaction.
     bool StammdatenPruefen(std::string& meldung);
 
+    // The next number of the year into the number field, remembered as the proposal.
+    void SchlageNummerVor(std::int64_t jahr);
+
     bool baut_ = false;
     bool nachholen_ = false;
+    // The number last proposed and its year: a proposal the user left alone follows the created date's
+    // year, the year the statement is stored under.
+    std::string nummerVorschlag_;
+    std::int64_t vorschlagJahr_ = 0;
     std::optional<AenderungsWaechter::Halt> eintrag_;
     // The moving columns of the statement as opened for change (Stand).
     std::optional<std::string> geladen_;

@@ -156,12 +156,27 @@ void AbrechnungBearbeiten::Nummer_TextChange() {
     DimOk();
 }
 
+void AbrechnungBearbeiten::SchlageNummerVor(std::int64_t jahr) {
+    nummerVorschlag_ = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(jahr));
+    vorschlagJahr_ = jahr;
+    Form.Nummer = nummerVorschlag_;
+}
+
 void AbrechnungBearbeiten::Erstellt_TextChange() {
-    if (Form.TextAenderung.Gesetzt())
+    auto& f = Form;
+    if (f.TextAenderung.Gesetzt())
         return;
     ErstelltTesten();
     SpeichereErstellt();
     MahnungenTesten();
+    // A proposed number the user left alone is proposed again in the year the statement now counts in.
+    if (!f.Aendern && f.MahnStufe() == 0 && f.ErstelltOK && f.Nummer == nummerVorschlag_) {
+        const auto datum = StringUtils::Text2Date(f.AllgemeinDatum);
+        if (datum && datum->Year != vorschlagJahr_) {
+            auto halt = f.TextAenderung.Setze();
+            SchlageNummerVor(datum->Year);
+        }
+    }
     // The created date decides the year the number counts in.
     NummerTesten();
     DimOk();

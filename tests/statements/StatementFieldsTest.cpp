@@ -109,6 +109,19 @@ TEST_P(StatementFields, NumberIsJudgedInTheYearTheSaveStores) {
     EXPECT_TRUE(a.Form.NummerOK);
 }
 
+TEST_P(StatementFields, AnUntouchedNumberProposalFollowsTheYearOfTheDate) {
+    Abrechnung("9", "S9", {{"Nummer", 1000}, {"AbrechnungsJahr", 2024}});
+    Neu(); // dated 15 March 2024
+    EXPECT_EQ(a.Form.Nummer, "0001001");
+    EXPECT_TRUE(a.Form.NummerOK);
+    Tippe(&F::Erstellt, Datum(2023, 1, 2), &L::Erstellt_TextChange);
+    EXPECT_EQ(a.Form.Nummer, "0001000");
+    // A number the user typed stays.
+    Tippe(&F::Nummer, "0005000", &L::Nummer_TextChange);
+    Tippe(&F::Erstellt, Datum(2024, 1, 2), &L::Erstellt_TextChange);
+    EXPECT_EQ(a.Form.Nummer, "0005000");
+}
+
 TEST_P(StatementFields, DateCheckAndTheProposedPostingMonth) {
     Neu(true);
     const struct {
