@@ -40,6 +40,14 @@ struct Aktionen : AbrechnungAktionen {
     }
 };
 
+struct DruckAktionen : AbrechnungAktionen {
+    std::vector<std::pair<int, bool>> drucke; // reminder level, PDF
+    bool Drucken(const AbrechnungFormular&, int stufe, bool pdf) override {
+        drucke.emplace_back(stufe, pdf);
+        return true;
+    }
+};
+
 class StatementWindow : public StorageTest {
 protected:
     void SetUp() override {
@@ -321,6 +329,24 @@ TEST_P(StatementWindow, RemarkShortcutsAndFixedTexts) {
     w.Menue("BemerkungPop").ChooseRow(0);
     EXPECT_EQ(w.Feld("Bemerkung").Text(), "Reminder sent by mail");
     EXPECT_EQ(w.Menue("BemerkungPop").MenuValue(), -1);
+}
+
+TEST_P(StatementWindow, PrintAndExportPDF) {
+    (*prefs)->SetBuchhaltung(true);
+    W& w = Neu();
+    auto aktionen = std::make_shared<DruckAktionen>();
+    w.Logik().SetzeAktionen(aktionen);
+    Fuelle(w);
+    Tippe(w, "Nummer", "0004712");
+    Tippe(w, "AbrechStatus", "1");
+    ASSERT_TRUE(w.Knopf("DruckButton").Enabled()) << ::testing::PrintToString(meldungen);
+    // A reminder status prints its reminder letter; Export PDF the statement letter whatever the status.
+    w.Knopf("DruckButton").Push();
+    EXPECT_FALSE(w._ExportierenPDF_Action());
+    EXPECT_EQ(aktionen->drucke, (std::vector<std::pair<int, bool>>{{1, false}, {0, true}}));
+    EXPECT_FALSE(w.Knopf("Abbrechen").Enabled()) << "once printed, only OK leaves";
+    w.Knopf("OK").Push();
+    EXPECT_TRUE(w.Knopf("Abbrechen").Enabled());
 }
 
 TEST_P(StatementWindow, MenusFillTheFields) {
