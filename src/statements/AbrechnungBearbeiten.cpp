@@ -55,7 +55,7 @@ void AbrechnungBearbeiten::Oeffnen() {
     const Date heute = Date::Now();
     f.ErstesMenueJahr = heute.Year - 5;
     f.Erstellt = StringUtils::Date2Text(heute);
-    f.Nummer = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(heute.Year));
+    SchlageNummerVor(heute.Year);
     if (f.VerbuchMonat.empty())
         f.VerbuchMonat = StringUtils::Monat2Text(heute.Month);
     if (f.VerbuchJahr.empty())
@@ -796,7 +796,7 @@ void AbrechnungBearbeiten::DialogLoeschen() {
         // The next number of the year the next statement is stored under: that of its created date.
         const auto datum = StringUtils::Text2Date(f.AllgemeinDatum);
         const std::int64_t jahr = datum && !datum->IstKeinDatum() ? datum->Year : Date::Now().Year;
-        f.Nummer = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(jahr));
+        SchlageNummerVor(jahr);
         Debug::SchreibeDebug("AbrechnungBearbeiten DialogLoeschen Prozent2Text");
         f.PersKto.clear();
         f.Bemerkung.clear();

@@ -1,13 +1,22 @@
 #pragma once
 // The operations of the statement window on its form model: opening it empty, on a stored statement for
 // change or as a copy; building the position list (computed by the engine, or read from storage); the
-// usage line; the checks and the OK gate the storage relies on; and the save.
+// usage line; the field checks and handlers (AbrechnungFelder.cpp), the OK gate and the enabled states by
+// status; and the save. The window (AbrechnungBearbeitenFenster) only mirrors this model.
+//
+// Every field check sets its flag and shows nothing; DimOk marks and judges OK. Codes typed into the
+// property, unit and account fields are judged by exact lookups, never by what a menu lists. Book, Reverse
+// and Print change the statement only in the form and lock Cancel; their journal rows are planned and
+// written by the next save, and Cancel comes back only once that save has committed. While the lock holds
+// the position list is never rebuilt.
 //
 // A save is one transaction: the header row, the position rows when the list was computed since the last
 // save, and what posting or reversal planned, with the statement number checked again under the client's
-// number lock. Any failure rolls everything back, tells the user the database's message and leaves the
-// form as it was. Only a computed list is written back, and only it marks the statement as current: a
-// list read from storage leaves the stored rows, totals and mark alone.
+// number lock, property, unit and occupant looked up again, and a changed statement refused when a run
+// elsewhere posted, reversed, dunned or cleared it since it was opened. Any failure rolls everything back,
+// tells the user the database's message and leaves the form as it was. Only a computed list is written
+// back, and only it marks the statement as current: a list read from storage leaves the stored rows,
+// totals and mark alone.
 //
 // Nothing here yields to the event loop. A list build asked for while one runs (from a handler the build
 // reaches) runs once after it.
@@ -270,8 +279,15 @@ private:
     // Property, unit and occupant looked up again inside the save's transaction.
     bool StammdatenPruefen(std::string& meldung);
 
+    // The next number of the year into the number field, remembered as the proposal.
+    void SchlageNummerVor(std::int64_t jahr);
+
     bool baut_ = false;
     bool nachholen_ = false;
+    // The number last proposed and its year: a proposal the user left alone follows the created date's
+    // year, the year the statement is stored under.
+    std::string nummerVorschlag_;
+    std::int64_t vorschlagJahr_ = 0;
     std::optional<AenderungsWaechter::Halt> eintrag_;
     // The moving columns of the statement as opened for change (Stand).
     std::optional<std::string> geladen_;

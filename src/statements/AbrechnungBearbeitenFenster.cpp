@@ -421,6 +421,16 @@ void AbrechnungBearbeitenFenster::Binde() {
             MenueFuellen(name);
             return false;
         };
+    // Leaving a master-data field narrows its menu to what was typed; the field is judged by its own
+    // lookup, never by what the menu lists.
+    for (const auto& [feld, menue] :
+         {std::pair{"PersKto", "PersKtoPop"}, std::pair{"Objekt", "ObjektPop"}, std::pair{"Einheit", "EinheitPop"}})
+        Feld(feld).OnLostFocus = [this, name = menue] {
+            if (spiegeln_)
+                return;
+            Einlesen();
+            MenueFuellen(name);
+        };
     const auto wahl = [this](const char* name, void (L::*h)(int)) {
         Menue(name).OnAction = [this, name, h] {
             const int index = Menue(name).MenuValue();
@@ -588,6 +598,21 @@ void AbrechnungBearbeitenFenster::ListeAusgeben() {
 }
 
 void AbrechnungBearbeitenFenster::Ausgeben() {
+    Spiegeln();
+    // The focus moves after the controls show the model, so a read-only field it lands on passes it on
+    // as the user's own focus would.
+    if (!fokus_.empty()) {
+        const std::string feld = std::exchange(fokus_, {});
+        if (auto* w = ControlAs<gui::TextField>(feld)) {
+            if (fokusAlles_)
+                DialogHilfsroutinen::AllesSelektieren(*w);
+            else
+                w->SetFocus();
+        }
+    }
+}
+
+void AbrechnungBearbeitenFenster::Spiegeln() {
     auto& f = Form();
     struct Spiegel {
         bool& s;
@@ -685,15 +710,6 @@ void AbrechnungBearbeitenFenster::Ausgeben() {
     if (!f.ZeitraumHinweis.empty()) {
         DialogHilfsroutinen::ToolTipAusgabe(*this, Feld("BisJahr"), f.ZeitraumHinweis);
         f.ZeitraumHinweis.clear();
-    }
-    if (!fokus_.empty()) {
-        const std::string feld = std::exchange(fokus_, {});
-        if (auto* w = ControlAs<gui::TextField>(feld)) {
-            if (fokusAlles_)
-                DialogHilfsroutinen::AllesSelektieren(*w);
-            else
-                w->SetFocus();
-        }
     }
 }
 

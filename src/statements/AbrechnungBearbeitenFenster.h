@@ -134,6 +134,8 @@ private:
     void Einlesen();
     // Runs a model handler between reading and writing the form; nothing while the window writes itself.
     template <class F> void Lauf(F&& handler);
+    // The controls take the model's state, their change events held back.
+    void Spiegeln();
     void ListeAusgeben();
     void MenueFuellen(const char* name);
     bool Gesperrt() const;

@@ -156,12 +156,27 @@ void AbrechnungBearbeiten::Nummer_TextChange() {
     DimOk();
 }
 
+void AbrechnungBearbeiten::SchlageNummerVor(std::int64_t jahr) {
+    nummerVorschlag_ = StringUtils::AbrechNr2Text(Hilfsroutinen::GetNaechstAbrechNr(jahr));
+    vorschlagJahr_ = jahr;
+    Form.Nummer = nummerVorschlag_;
+}
+
 void AbrechnungBearbeiten::Erstellt_TextChange() {
-    if (Form.TextAenderung.Gesetzt())
+    auto& f = Form;
+    if (f.TextAenderung.Gesetzt())
         return;
     ErstelltTesten();
     SpeichereErstellt();
     MahnungenTesten();
+    // A proposed number the user left alone is proposed again in the year the statement now counts in.
+    if (!f.Aendern && f.MahnStufe() == 0 && f.ErstelltOK && f.Nummer == nummerVorschlag_) {
+        const auto datum = StringUtils::Text2Date(f.AllgemeinDatum);
+        if (datum && datum->Year != vorschlagJahr_) {
+            auto halt = f.TextAenderung.Setze();
+            SchlageNummerVor(datum->Year);
+        }
+    }
     // The created date decides the year the number counts in.
     NummerTesten();
     DimOk();
@@ -209,7 +224,13 @@ void AbrechnungBearbeiten::AbrechStatusPop_MouseDown() {
     const int n = static_cast<int>(f.AbrechStatusMenue.size());
     if (f.AbrechStatusIndex < 0 || f.AbrechStatusIndex >= n)
         return;
-    f.AbrechStatus = platform::Utf8::Left(f.AbrechStatusMenue[static_cast<std::size_t>(f.AbrechStatusIndex)], 1);
+    // The letter of the current entry comes back into a field a refusal emptied, and is judged again.
+    const std::string buchstabe =
+        platform::Utf8::Left(f.AbrechStatusMenue[static_cast<std::size_t>(f.AbrechStatusIndex)], 1);
+    if (buchstabe != f.AbrechStatus) {
+        f.AbrechStatus = buchstabe;
+        AbrechStatus_TextChange();
+    }
     f.Host().Fokus("AbrechStatus", true);
 }
 
@@ -580,13 +601,21 @@ void AbrechnungBearbeiten::ZeitAuswahlPop_Action(int index) {
 
 // --- Posting month and year ----------------------------------------------------------------------------
 
+// The menus' marks follow every value the checks see, also one the program filled in (a stored statement's
+// posting month): pressing the button writes the marked entry into the field, which must not put today's
+// month in place of the stored one.
 void AbrechnungBearbeiten::VerbuchMonatTesten() {
     auto& f = Form;
-    f.BuchMonatOK = !f.Buchhaltung || Zahl(f.VerbuchMonat, 1, 12).has_value();
+    const auto monat = Zahl(f.VerbuchMonat, 1, 12);
+    if (monat)
+        f.VerbuchMonatWahl = static_cast<int>(*monat) - 1;
+    f.BuchMonatOK = !f.Buchhaltung || monat.has_value();
 }
 
 void AbrechnungBearbeiten::VerbuchJahrTesten() {
     auto& f = Form;
+    if (const auto j = Zahl(f.VerbuchJahr, f.ErstesMenueJahr, f.ErstesMenueJahr + kMenueJahre - 1))
+        f.VerbuchJahrWahl = static_cast<int>(*j) - f.ErstesMenueJahr;
     f.BuchJahrOK = !f.Buchhaltung || Zahl(f.VerbuchJahr, 1716, 9999).has_value();
 }
 
@@ -596,8 +625,6 @@ void AbrechnungBearbeiten::VerbuchMonat_TextChange() {
         return;
     {
         auto halt = f.TextAenderung.Setze();
-        if (const auto m = Zahl(f.VerbuchMonat, 1, 12))
-            f.VerbuchMonatWahl = static_cast<int>(*m) - 1;
         VerbuchMonatTesten();
     }
     DimOk();
@@ -609,8 +636,6 @@ void AbrechnungBearbeiten::VerbuchJahr_TextChange() {
         return;
     {
         auto halt = f.TextAenderung.Setze();
-        if (const auto j = Zahl(f.VerbuchJahr, f.ErstesMenueJahr, f.ErstesMenueJahr + kMenueJahre - 1))
-            f.VerbuchJahrWahl = static_cast<int>(*j) - f.ErstesMenueJahr;
         VerbuchJahrTesten();
     }
     DimOk();

@@ -109,6 +109,19 @@ TEST_P(StatementFields, NumberIsJudgedInTheYearTheSaveStores) {
     EXPECT_TRUE(a.Form.NummerOK);
 }
 
+TEST_P(StatementFields, AnUntouchedNumberProposalFollowsTheYearOfTheDate) {
+    Abrechnung("9", "S9", {{"Nummer", 1000}, {"AbrechnungsJahr", 2024}});
+    Neu(); // dated 15 March 2024
+    EXPECT_EQ(a.Form.Nummer, "0001001");
+    EXPECT_TRUE(a.Form.NummerOK);
+    Tippe(&F::Erstellt, Datum(2023, 1, 2), &L::Erstellt_TextChange);
+    EXPECT_EQ(a.Form.Nummer, "0001000");
+    // A number the user typed stays.
+    Tippe(&F::Nummer, "0005000", &L::Nummer_TextChange);
+    Tippe(&F::Erstellt, Datum(2024, 1, 2), &L::Erstellt_TextChange);
+    EXPECT_EQ(a.Form.Nummer, "0005000");
+}
+
 TEST_P(StatementFields, DateCheckAndTheProposedPostingMonth) {
     Neu(true);
     const struct {
@@ -175,6 +188,40 @@ TEST_P(StatementFields, StatusTransitions) {
             EXPECT_EQ(b.Form.AbrechStatusIndex, c.index);
         }
     }
+}
+
+TEST_P(StatementFields, PressingTheStatusButtonBringsARefusedLetterBack) {
+    Neu();
+    Tippe(&F::AbrechStatus, "P", &L::AbrechStatus_TextChange);
+    Tippe(&F::AbrechStatus, "x", &L::AbrechStatus_TextChange);
+    EXPECT_EQ(a.Form.AbrechStatus, "");
+    EXPECT_FALSE(a.Form.AbrechStatusOK);
+    EXPECT_FALSE(a.Form.OKAktiv);
+    EXPECT_EQ(a.Form.AbrechStatusIndex, 1) << "the menu keeps its entry";
+    a.AbrechStatusPop_MouseDown();
+    EXPECT_EQ(a.Form.AbrechStatus, "P");
+    EXPECT_TRUE(a.Form.AbrechStatusOK);
+    EXPECT_TRUE(a.Form.OKAktiv);
+}
+
+TEST_P(StatementFields, ChecksLeaveTheProgramsGuardAsTheyFoundIt) {
+    Neu();
+    {
+        auto halt = a.Form.TextAenderung.Setze();
+        a.PersKtoTesten();
+        a.ObjektTesten();
+        a.EinheitTesten();
+        a.ZeitraumTesten();
+        a.AbrechStatusTesten();
+        EXPECT_TRUE(a.Form.TextAenderung.Gesetzt());
+        // A text the program writes meanwhile is not the user's: its handler holds back.
+        a.Form.PersKto = "10002";
+        a.PersKto_TextChange();
+        EXPECT_EQ(a.Form.NameAus, "Occupant k1");
+    }
+    EXPECT_FALSE(a.Form.TextAenderung.Gesetzt());
+    a.PersKto_TextChange();
+    EXPECT_EQ(a.Form.NameAus, "Occupant k2");
 }
 
 TEST_P(StatementFields, AStatusChosenFromTheMenuKeepsItsEntry) {
@@ -252,6 +299,18 @@ TEST_P(StatementFields, PostingMenusFollowTheTypedValue) {
     EXPECT_EQ(a.Form.VerbuchJahr, std::to_string(erstes));
     a.VerbuchMonatPop_Action(10);
     EXPECT_EQ(a.Form.VerbuchMonat, "11");
+}
+
+TEST_P(StatementFields, AStoredPostingMonthStaysWhenItsButtonIsPressed) {
+    (*prefs)->SetBuchhaltung(true);
+    Abrechnung("9", "S1", {{"VerbuchMonat", 4}, {"VerbuchJahr", 2023}});
+    a.Form.SetzeHost(host);
+    a.Oeffnen();
+    ASSERT_TRUE(a.SetzeAendern("S1"));
+    a.VerbuchMonatPop_MouseDown();
+    a.VerbuchJahrPop_MouseDown();
+    EXPECT_EQ(a.Form.VerbuchMonat, "04");
+    EXPECT_EQ(a.Form.VerbuchJahr, "2023");
 }
 
 TEST_P(StatementFields, PeriodCheck) {

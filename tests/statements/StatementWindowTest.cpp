@@ -21,7 +21,9 @@
 #include "platform/gui/Snapshot.h"
 #include "platform/gui/TextField.h"
 #include "statements/AbrechnungBearbeitenFenster.h"
+#include "support/ModalQueue.h"
 #include "support/TestEnv.h"
+#include "ui/KalenderPopUp.h"
 
 namespace storagetest {
 namespace {
@@ -35,6 +37,14 @@ struct Plan : AbrechnungBuchungsPlan {
 struct Aktionen : AbrechnungAktionen {
     std::unique_ptr<AbrechnungBuchungsPlan> Buchen(const AbrechnungFormular&, std::string&) override {
         return std::make_unique<Plan>();
+    }
+};
+
+struct DruckAktionen : AbrechnungAktionen {
+    std::vector<std::pair<int, bool>> drucke; // reminder level, PDF
+    bool Drucken(const AbrechnungFormular&, int stufe, bool pdf) override {
+        drucke.emplace_back(stufe, pdf);
+        return true;
     }
 };
 
@@ -198,6 +208,11 @@ TEST_P(StatementWindow, WithoutBookkeeping) {
     EXPECT_EQ(w.Beschriftung("PersKtoText").Text(), "User:");
     w.Feld("VerbuchMonat").SetText("");
     EXPECT_FALSE(Markiert(w.Feld("VerbuchMonat")));
+    // Escape presses Cancel: the window closes without a question.
+    gui::Simulate::Focus(w.Feld("Nummer"));
+    gui::Simulate::PressKey(w, "Escape");
+    gui::Simulate::Settle();
+    EXPECT_FALSE(W::Offen());
 }
 
 TEST_P(StatementWindow, TypingMarksFieldsAndOpensOK) {
@@ -216,6 +231,17 @@ TEST_P(StatementWindow, TypingMarksFieldsAndOpensOK) {
     EXPECT_TRUE(w.Knopf("OK").Enabled()) << ::testing::PrintToString(meldungen);
     EXPECT_FALSE(w.Hinweis().Visible());
     EXPECT_TRUE(w.Beschriftung("BruttoSumme").Visible());
+    // With VAT the sums show as net, VAT and gross rows.
+    EXPECT_TRUE(w.Beschriftung("NettoSumme").Visible());
+    EXPECT_EQ(w.Beschriftung("BruttoSummeText").Text(), "Gross:");
+    EXPECT_EQ(w.Beschriftung("BruttoSumme").Top(), 501);
+    // Without, one amount row takes the net row's place.
+    w.Form().NettoSumme.clear();
+    w.Form().MwstSumme.clear();
+    w.Ausgeben();
+    EXPECT_FALSE(w.Beschriftung("NettoSumme").Visible());
+    EXPECT_EQ(w.Beschriftung("BruttoSummeText").Text(), "Amnt.:");
+    EXPECT_EQ(w.Beschriftung("BruttoSumme").Top(), 467);
     // A period change shows the hint over the list and closes OK until the list is built again.
     Tippe(w, "BisMonat", "06");
     EXPECT_TRUE(w.Hinweis().Visible());
@@ -256,6 +282,73 @@ TEST_P(StatementWindow, AReaderSelectsNoRow) {
     (*prefs)->SetBerechtigung(3);
 }
 
+TEST_P(StatementWindow, TheCalendarWritesTheDateAndFillsAnEmptyPostingMonth) {
+    (*prefs)->SetBuchhaltung(true);
+    W& w = Neu();
+    Tippe(w, "Erstellt", Datum(2024, 3, 15));
+    Tippe(w, "VerbuchMonat", "");
+    Tippe(w, "VerbuchJahr", "");
+    {
+        testsupport::ModalQueue dialoge;
+        dialoge.Then<KalenderPopUp>([](KalenderPopUp& k) { k.Cancel_Action(); });
+        w.Menue("ErstelltKalender").Push();
+        gui::Simulate::Settle();
+    }
+    EXPECT_EQ(w.Feld("Erstellt").Text(), Datum(2024, 3, 15)) << "Cancel leaves the field";
+    EXPECT_EQ(w.Feld("VerbuchMonat").Text(), "03") << "an empty posting month comes from the date";
+    EXPECT_EQ(w.Feld("VerbuchJahr").Text(), "2024");
+    {
+        testsupport::ModalQueue dialoge;
+        dialoge.Then<KalenderPopUp>([](KalenderPopUp& k) {
+            for (auto* tag : k.Tag)
+                if (tag && tag->Visible() && tag->Caption() == "20")
+                    tag->Push();
+            k.OK_Action();
+        });
+        w.Menue("ErstelltKalender").Push();
+        gui::Simulate::Settle();
+    }
+    EXPECT_EQ(w.Feld("Erstellt").Text(), Datum(2024, 3, 20));
+    EXPECT_EQ(w.Form().AllgemeinDatum, Datum(2024, 3, 20));
+    EXPECT_FALSE(Markiert(w.Feld("Erstellt")));
+}
+
+TEST_P(StatementWindow, RemarkShortcutsAndFixedTexts) {
+    Add("FestTexte", {{"ID", "T1"},
+                      {"TextName", "BemerkAbrech"},
+                      {"Nummer", 1LL},
+                      {"Kuerzel", "rb"},
+                      {"Inhalt", "Reminder sent by mail"}});
+    ASSERT_TRUE(db().Commit());
+    W& w = Neu();
+    gui::Simulate::Focus(w.Feld("Bemerkung"));
+    Tippe(w, "Bemerkung", "rb");
+    EXPECT_EQ(w.Feld("Bemerkung").Text(), "Reminder sent by mail");
+    EXPECT_EQ(w.Menue("BemerkungPop").RowCount(), 2) << "the text and \"Change menu\"";
+    Tippe(w, "Bemerkung", "");
+    w.Menue("BemerkungPop").ChooseRow(0);
+    EXPECT_EQ(w.Feld("Bemerkung").Text(), "Reminder sent by mail");
+    EXPECT_EQ(w.Menue("BemerkungPop").MenuValue(), -1);
+}
+
+TEST_P(StatementWindow, PrintAndExportPDF) {
+    (*prefs)->SetBuchhaltung(true);
+    W& w = Neu();
+    auto aktionen = std::make_shared<DruckAktionen>();
+    w.Logik().SetzeAktionen(aktionen);
+    Fuelle(w);
+    Tippe(w, "Nummer", "0004712");
+    Tippe(w, "AbrechStatus", "1");
+    ASSERT_TRUE(w.Knopf("DruckButton").Enabled()) << ::testing::PrintToString(meldungen);
+    // A reminder status prints its reminder letter; Export PDF the statement letter whatever the status.
+    w.Knopf("DruckButton").Push();
+    EXPECT_FALSE(w._ExportierenPDF_Action());
+    EXPECT_EQ(aktionen->drucke, (std::vector<std::pair<int, bool>>{{1, false}, {0, true}}));
+    EXPECT_FALSE(w.Knopf("Abbrechen").Enabled()) << "once printed, only OK leaves";
+    w.Knopf("OK").Push();
+    EXPECT_TRUE(w.Knopf("Abbrechen").Enabled());
+}
+
 TEST_P(StatementWindow, MenusFillTheFields) {
     W& w = Neu();
     w.Menue("ObjektPop").OnMouseDown(0, 0, false);
@@ -294,6 +387,8 @@ TEST_P(StatementWindow, BookLocksCancelUntilOKSaves) {
     EXPECT_EQ(w.Feld("AbrechStatus").Text(), "E");
     EXPECT_FALSE(w.Knopf("Abbrechen").Enabled());
     EXPECT_TRUE(w.Feld("PersKto").ReadOnly()) << "the booked header is frozen";
+    gui::Simulate::Focus(w.Feld("VonMonat"));
+    EXPECT_EQ(w.FocusedControl(), &w.Feld("Bemerkung")) << "a frozen field passes the focus on";
     EXPECT_FALSE(w.Close());
     EXPECT_TRUE(w.IsOpen());
     // The locked list takes no moves but the left arrow and type-ahead.
@@ -321,7 +416,15 @@ TEST_P(StatementWindow, NewCopyAndChangeSavedThroughOK) {
     Tippe(w, "Bemerkung", "New one");
     const std::string neu = w.Form().AbrechnungsID;
     ASSERT_TRUE(w.Knopf("OK").Enabled()) << ::testing::PrintToString(meldungen);
-    w.Knopf("OK").Push();
+    // Return in another field moves on; in the remark it saves.
+    gui::Simulate::Focus(w.Feld("Nummer"));
+    gui::Simulate::PressKey(w, "Return");
+    gui::Simulate::Settle();
+    EXPECT_EQ(Anzahl("Abrechnungen", "AbrechnungsID", neu), 0);
+    EXPECT_EQ(w.FocusedControl(), &w.Feld("Erstellt"));
+    gui::Simulate::Focus(w.Feld("Bemerkung"));
+    gui::Simulate::PressKey(w, "Return");
+    gui::Simulate::Settle();
     {
         auto k = Zeilen("Abrechnungen", "AbrechnungsID", neu);
         ASSERT_TRUE(k && !k->AtEnd());
