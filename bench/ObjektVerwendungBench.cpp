@@ -49,7 +49,7 @@ public:
             std::abort();
         // Every twentieth booking is a service of one of the properties, spread over the whole journal.
         for (int k = 0; k < kObjekte; ++k)
-            if (!db.Execute("UPDATE Buchungen SET LeistObjektID = ? WHERE Mandant = ? AND BuchNummer % ? = ?",
+            if (!db.Execute("UPDATE Buchungen SET LeistObjektID = ? WHERE Mandant = ? AND CAST(ID AS INTEGER) % ? = ?",
                             {"OBJ" + std::to_string(k), Shape().client, static_cast<long long>(kObjekte * 20),
                              static_cast<long long>(k * 20)}))
                 std::abort();

@@ -92,7 +92,7 @@ bool ObjektAnzeigen::ZeigeDialog(Modus modus, int row) {
         break;
     case Modus::Aendern:
         editor.Hide();
-        if (!editor.SetzeAendern(ZeilenNummer(row), &meldung)) {
+        if (!editor.SetzeAendern(ZeilenNummer(row), &meldung, ZeilenID(row))) {
             MeldeNichtGeladen(ZeilenNummer(row), meldung);
             return false;
         }
@@ -115,7 +115,7 @@ bool ObjektAnzeigen::ZeigeDialog(Modus modus, int row) {
             return false;
         }
         editor.Hide();
-        if (!editor.SetzeKopieren(nummer, neueID, &meldung)) {
+        if (!editor.SetzeKopieren(nummer, neueID, &meldung, quelle)) {
             ObjektSpeichern::RaeumeAuf(neueID);
             MeldeNichtGeladen(nummer, meldung);
             return false;

@@ -167,9 +167,9 @@ void ObjektBearbeiten::SetzeEinfuegen() {
     nummer_->SetFocus();
 }
 
-bool ObjektBearbeiten::SetzeAendern(std::int64_t nummer, std::string* meldung) {
+bool ObjektBearbeiten::SetzeAendern(std::int64_t nummer, std::string* meldung, const std::string& id) {
     // The property is read first: one deleted since the list showed it opens no editor.
-    const ObjektSpeichern::Geladen g = ObjektSpeichern::Lade(nummer);
+    const ObjektSpeichern::Geladen g = ObjektSpeichern::Lade(nummer, id);
     if (!g.ok()) {
         if (meldung)
             *meldung = g.meldung;
@@ -200,8 +200,9 @@ bool ObjektBearbeiten::SetzeAendern(std::int64_t nummer, std::string* meldung) {
     return true;
 }
 
-bool ObjektBearbeiten::SetzeKopieren(std::int64_t nummer, const std::string& neueID, std::string* meldung) {
-    const ObjektSpeichern::Geladen g = ObjektSpeichern::Lade(nummer);
+bool ObjektBearbeiten::SetzeKopieren(std::int64_t nummer, const std::string& neueID, std::string* meldung,
+                                     const std::string& quelle) {
+    const ObjektSpeichern::Geladen g = ObjektSpeichern::Lade(nummer, quelle);
     if (!g.ok()) {
         if (meldung)
             *meldung = g.meldung;

@@ -63,10 +63,12 @@ public:
 
     // The three entries. Each sets the whole mode anew, whatever mode the editor was in; change and copy
     // read the property first and leave the editor untouched when it cannot be read: false then, with
-    // `meldung` holding the database's message, or empty when there is no property with the number.
+    // `meldung` holding the database's message, or empty when there is no property with the number. The
+    // list also names the row's identifier, so that of a number stored twice the row shown is opened.
     void SetzeEinfuegen();
-    bool SetzeAendern(std::int64_t nummer, std::string* meldung = nullptr);
-    bool SetzeKopieren(std::int64_t nummer, const std::string& neueID, std::string* meldung = nullptr);
+    bool SetzeAendern(std::int64_t nummer, std::string* meldung = nullptr, const std::string& id = {});
+    bool SetzeKopieren(std::int64_t nummer, const std::string& neueID, std::string* meldung = nullptr,
+                       const std::string& quelle = {});
     // The panels rebuilt for the same identifier; what is typed in the fields stays.
     void Aktualisiere();
 

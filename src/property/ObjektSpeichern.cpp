@@ -40,9 +40,9 @@ std::optional<std::int64_t> Nummer(const std::string& text) {
     return n;
 }
 
-Geladen Lade(std::int64_t nummer) {
+Geladen Lade(std::int64_t nummer, const std::string& id) {
     Geladen g;
-    auto rs = DBInterface::DBSelObjekteNummer(nummer);
+    auto rs = id.empty() ? DBInterface::DBSelObjekteNummer(nummer) : DBInterface::DBSelObjekteID(id);
     if (!rs) {
         g.ergebnis = Ergebnis::Fehler;
         g.meldung = Db().ErrorMessage();

@@ -48,8 +48,9 @@ struct Antwort {
     bool ok() const { return ergebnis == Ergebnis::Gespeichert; }
 };
 
-// The client's property with the number: the first row in identifier order. NichtMehrDa when there is
-// none, Fehler when the query failed.
+// The client's property with the number: the row with the identifier when one is given (a list row of
+// a number that an older release stored twice), else the first row in identifier order. NichtMehrDa
+// when there is none, Fehler when the query failed.
 struct Geladen {
     Ergebnis ergebnis = Ergebnis::Gespeichert;
     std::string meldung;
@@ -58,7 +59,7 @@ struct Geladen {
     std::string text;
     bool ok() const { return ergebnis == Ergebnis::Gespeichert; }
 };
-Geladen Lade(std::int64_t nummer);
+Geladen Lade(std::int64_t nummer, const std::string& id = {});
 
 struct Werte {
     std::string id;     // the row's own (change) or the one reserved for the new property (insert, copy)

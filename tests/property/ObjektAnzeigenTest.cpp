@@ -267,7 +267,7 @@ TEST_P(ObjektAnzeigenTest, DeletionChecksUseThenDeletesWithValuesAndDocuments) {
     EXPECT_EQ(Anzahl("Objekte"), 3);
 }
 
-TEST_P(ObjektAnzeigenTest, ADuplicateNumberDeletesOnlyTheRowShown) {
+TEST_P(ObjektAnzeigenTest, ADuplicateNumberOpensAndDeletesOnlyTheRowShown) {
     // Two rows of one number, left by an older release: the one deleted is the one selected.
     Objekt("O8", 12, "Altbau Kopie");
     Add("Einheiten", {{"ID", "E1"}, {"Nummer", 1}, {"ObjektNummer", 100}});
@@ -279,6 +279,20 @@ TEST_P(ObjektAnzeigenTest, ADuplicateNumberDeletesOnlyTheRowShown) {
         if (f.ZeilenID(r) == "O8")
             kopie = r;
     ASSERT_GE(kopie, 0);
+    // Change and copy open the row shown, too.
+    l.SetListIndex(kopie);
+    f.Aendere();
+    ASSERT_TRUE(ObjektBearbeiten::Offen());
+    EXPECT_EQ(ObjektBearbeiten::Instance().ObjektID, "O8");
+    EXPECT_EQ(ObjektBearbeiten::Instance().TextFeld().Text(), "Altbau Kopie");
+    ObjektBearbeiten::Instance().Close();
+    f.DimButtons();
+    l.SetListIndex(kopie);
+    f.Kopiere();
+    ASSERT_TRUE(ObjektBearbeiten::Offen());
+    EXPECT_EQ(ObjektBearbeiten::Instance().TextFeld().Text(), "Altbau Kopie");
+    ObjektBearbeiten::Instance().Close();
+    f.DimButtons();
     l.SetSelected(kopie, true);
     Loesche(f, true);
     EXPECT_EQ(Anzahl("Objekte", "Nummer = ?", {12}), 1);
