@@ -181,7 +181,6 @@ Antwort SpeicherePersKto(const PersKtoWerte& w, bool aendern, const std::functio
             params.push_back(w.id);
             if (!Db().Execute(sql, params))
                 return Fehlschlag();
-            Debug::SchreibeDebug("Modify PersKtoBearbeiten");
         } else {
             const auto nummer = PersKtoNummer(w.nummer);
             if (!nummer)
@@ -201,7 +200,6 @@ Antwort SpeicherePersKto(const PersKtoWerte& w, bool aendern, const std::functio
             r.SetInteger("StartWert", 0);
             if (!Db().InsertRecord("Personenkonten", r))
                 return Fehlschlag();
-            Debug::SchreibeDebug("Insert PersKtoBearbeiten");
         }
         if (weitere && !weitere())
             return Abbruch(Ergebnis::Fehler, Db().ErrorMessage());
