@@ -18,7 +18,14 @@ bool GleichePLZ(const std::string& a, const std::string& b) {
 }
 
 bool Nahe(const std::string& neuText, const Adresse& gespeichert) {
-    return StringUtils::LevensheinDistanz(neuText, AdressText(gespeichert)) < kSchwelle;
+    const std::string text = AdressText(gespeichert);
+    // Texts whose lengths differ by the threshold are that many edits apart at least; the distance, which
+    // costs the product of the lengths, is then not needed.
+    const auto a = static_cast<std::int64_t>(platform::Utf8::Length(neuText));
+    const auto b = static_cast<std::int64_t>(platform::Utf8::Length(text));
+    if (a - b >= kSchwelle || b - a >= kSchwelle)
+        return false;
+    return StringUtils::LevensheinDistanz(neuText, text) < kSchwelle;
 }
 
 } // namespace
@@ -28,11 +35,12 @@ bool Aehnlich(const Adresse& neu, const Adresse& gespeichert) {
 }
 
 std::optional<bool> GibtAehnliche(const Adresse& neu) {
-    auto rs = DBInterface::DBSelPersKtoAdressInfo();
+    auto rs = DBInterface::DBSelPersKtoAdressInfoPLZ(neu.plz);
     if (!rs)
         return std::nullopt;
     const std::string neuText = AdressText(neu);
-    // The columns come in the order asked: name, addition, street, postcode, town, country.
+    // The columns come in the order asked: name, addition, street, postcode, town, country. The query
+    // has narrowed the rows to the postcode; the comparison here is the rule itself.
     for (; !rs->AtEnd(); rs->MoveNext()) {
         const std::string plz = rs->Field(3).AsText();
         if (!GleichePLZ(neu.plz, plz))

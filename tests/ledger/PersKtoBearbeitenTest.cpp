@@ -801,6 +801,9 @@ TEST_P(PersKtoBearbeitenTest, ReturnInTheThirdReminderFieldSaves) {
     gui::Simulate::PressKey(e, "Return");
     gui::Simulate::Settle();
     EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {3000}), 1);
+    // The saved form puts the focus into the number field; that move is let through first, so that it
+    // cannot take the focus from the reminder field afterwards.
+    ASSERT_TRUE(WarteAufFokus(e, *e.Konto));
     // With OK disabled Return does nothing.
     e.Mahnung3->SetFocus();
     ASSERT_TRUE(WarteAufFokus(e, *e.Mahnung3));
@@ -1198,9 +1201,12 @@ TEST_P(PersKtoLogikTest, SimilarAddressWarning) {
     e.PLZ->SetText("80331");
     e.Ort->SetText("M\xc3\xbcnchen");
     std::string titel, text, ok, abbrechen;
+    bool okWaehrend = true;
     for (int mal = 0; mal < 2; ++mal) {
         ModalQueue q;
         q.Then<CautionMeldung>([&](CautionMeldung& m) {
+            // While the question is open the save is under way: OK cannot be pressed a second time.
+            okWaehrend = e.OK->Enabled();
             titel = m.Title();
             text = m.Meldungstext().Text();
             ok = m.OK().Caption();
@@ -1215,6 +1221,7 @@ TEST_P(PersKtoLogikTest, SimilarAddressWarning) {
         EXPECT_TRUE(e.OK->Enabled());
         EXPECT_EQ(aktualisierungen, 0);
     }
+    EXPECT_FALSE(okWaehrend);
     EXPECT_EQ(titel, "Similar address");
     EXPECT_EQ(text, "A similar address exists. Do you wants to insert this entry?");
     EXPECT_EQ(ok, "Insert");

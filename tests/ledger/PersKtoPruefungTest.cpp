@@ -216,6 +216,9 @@ TEST(PersKtoAehnlich, AddressTextAndDistance) {
         {{"ANNA BERG", "", "Hauptweg 12", "12345", "Bonn", ""}, false, "case of seven letters"},
         {{"Anna Berg", "", "Hauptweg 12", "12346", "Bonn", ""}, false, "another postcode"},
         {{"Anna Berg ", "", "Hauptweg 12", "12345", "Bonn", ""}, true, "a trailing blank costs one"},
+        {{"Anna Berg", "", "Hauptweg 12", "12345", "Bonn", "DEUT"}, true, "four characters longer"},
+        {{"Anna Berg", "", "Hauptweg 12", "12345", "Bonn", "DEUTS"}, false, "five characters longer"},
+        {{"Anna Berg", "", "Hauptweg 12", "12345", "Bo", "\xc3\x9c\xc3\x9c"}, true, "lengths in characters"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(PersKtoAehnlich::Aehnlich(neu, f.gespeichert), f.aehnlich) << f.warum;
@@ -242,6 +245,7 @@ protected:
 TEST_P(PersKtoAehnlichDB, SearchesTheClientsAccountsOnly) {
     Adresse("P1", 10001, A{"Anna Berg", "", "Hauptweg 12", "12345", "Bonn", ""});
     Adresse("P2", 10002, A{"Otto", "", "Feld 3", "54321", "Köln", ""});
+    Adresse("P4", 10004, A{"Jan", "", "Gracht 1", "1011AB", "Amsterdam", "NL"});
     // A row without any address: every column empty (NULL), as old rows may have them.
     Add("Personenkonten", {{"ID", "P3"}, {"Konto", 10003}});
     AddFor(testsupport::kClientB, "Personenkonten",
@@ -250,6 +254,8 @@ TEST_P(PersKtoAehnlichDB, SearchesTheClientsAccountsOnly) {
     EXPECT_EQ(PersKtoAehnlich::GibtAehnliche(A{"Anna Berg", "", "Hauptweg 12", "12345", "Bonn", ""}), true);
     EXPECT_EQ(PersKtoAehnlich::GibtAehnliche(A{"Anna Berg", "", "Hauptweg 12", "54321", "Bonn", ""}), false);
     EXPECT_EQ(PersKtoAehnlich::GibtAehnliche(A{"Ott", "", "Feld 3", "54321", "Köln", ""}), true);
+    // The database narrows the rows to the postcode without regard to letter case, as the rule does.
+    EXPECT_EQ(PersKtoAehnlich::GibtAehnliche(A{"Jan", "", "Gracht 1", "1011ab", "Amsterdam", "NL"}), true);
     // An empty postcode is compared with the accounts without one: the empty row is 4 edits from "Eva".
     EXPECT_EQ(PersKtoAehnlich::GibtAehnliche(A{"Eva", "", "", "", "", ""}), true);
     EXPECT_EQ(PersKtoAehnlich::GibtAehnliche(A{"Evamaria", "", "", "", "", ""}), false);
