@@ -379,6 +379,7 @@ TEST_P(PersKtoBearbeitenTest, ReturnPressesOkOnlyFromTheThirdReminderField) {
     gui::Simulate::Settle();
     EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {4000}), 1);
     EXPECT_TRUE(WarteAufFokus(e, *e.Konto)) << "the emptied form waits for the next number";
+    e.Activate();
     e.Mahnung3->SetFocus();
     ASSERT_TRUE(WarteAufFokus(e, *e.Mahnung3));
     gui::Simulate::PressKey(e, "Shift+Return");
@@ -804,7 +805,9 @@ TEST_P(PersKtoBearbeitenTest, ReturnInTheThirdReminderFieldSaves) {
     // The saved form puts the focus into the number field; that move is let through first, so that it
     // cannot take the focus from the reminder field afterwards.
     ASSERT_TRUE(WarteAufFokus(e, *e.Konto));
-    // With OK disabled Return does nothing.
+    // With OK disabled Return does nothing. The display is shared with other tests' windows: the editor
+    // is made the active window again, so that the field's focus event reaches it.
+    e.Activate();
     e.Mahnung3->SetFocus();
     ASSERT_TRUE(WarteAufFokus(e, *e.Mahnung3));
     ASSERT_TRUE(gui::Application::DoEventsUntil([&] { return e.DefaultButton() == e.OK; }, std::chrono::seconds(3)));
