@@ -1,9 +1,10 @@
 // The personal account editor under the virtual display on both backends. Its form: size, the eight
-// tabs, every control's place, tab order and length limit; its handlers, watched through a fake logic:
-// which check each field's change runs, the guard while code writes, Return pressing OK only from the
-// third reminder field. With the program's own logic: the banking states, the letter fields, the
-// ledger account's padding and lookup, the date keys, the fixed-text menus, mail and web, and what a
-// save, a refused save and a close without saving leave in the database.
+// tabs, every control's place, tab order and length limit; its handlers: which check each field's change
+// runs, nothing while the program writes, Return pressing OK only from the third reminder field. Its
+// logic: the banking states, the letter fields, the ledger account's padding and lookup, the date keys,
+// the fixed-text menus, mail and web; loading for change and copy, the rows a save writes, a refused or
+// vanished save, the similar-address warning, the refresh, the vCard import and the close's clean-up.
+// The checks' decisions themselves are tabled in PersKtoPruefungTest.
 
 #include <gtest/gtest.h>
 
@@ -1293,6 +1294,7 @@ TEST_P(PersKtoLogikTest, ClosingCleansUpOnlyWhatNoAccountCarries) {
     // Answered "no account": every kind of row filed under the identifier goes.
     PersKtoBearbeiten& n = Einfuegen();
     const std::string neu = n.PersKtoID;
+    EXPECT_NE(neu, id) << "every insert mode draws an identifier of its own";
     Add("KostenWerte", {{"ID", "KW3"}, {"ObjektID", neu}});
     Add("ZaehlerStaende", {{"ID", "ZS3"}, {"ObjektID", neu}});
     Add("ZahlungBetraege", {{"ID", "ZB3"}, {"ObjektID", neu}});
