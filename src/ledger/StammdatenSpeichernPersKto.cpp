@@ -4,7 +4,6 @@
 
 #include "clients/MandantVerwalten.h"
 #include "core/DBInterfaceStammdaten.h"
-#include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "ledger/StammdatenSpeichern.h"
