@@ -149,6 +149,9 @@ std::unique_ptr<platform::db::RecordSet> DBSelPersKtoKtoText();
 std::unique_ptr<platform::db::RecordSet> DBSelPersKtoAbrechnungArt(std::int64_t abrechnungArt);
 bool DBAvailPersKtoAbrechnungArt(std::int64_t abrechnungArt);
 std::unique_ptr<platform::db::RecordSet> DBSelPersKtoAdressInfo();
+// The same six columns of the current client's accounts at one postcode, compared without regard to the
+// letter case of ASCII letters (postcodes have no others); a missing postcode counts as an empty one.
+std::unique_ptr<platform::db::RecordSet> DBSelPersKtoAdressInfoPLZ(const std::string& plz);
 
 // Users (Benutzer): the same for every client, so not restricted to one.
 std::unique_ptr<platform::db::RecordSet> DBSelBenutzer();

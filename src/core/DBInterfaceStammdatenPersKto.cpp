@@ -109,4 +109,10 @@ std::unique_ptr<RecordSet> DBSelPersKtoAdressInfo() {
     return SelectScoped("Personenkonten", "", {}, "Konto", "KdName, KdZusatz, KdStrasse, KdPLZ, KdOrt, KdLand");
 }
 
+std::unique_ptr<RecordSet> DBSelPersKtoAdressInfoPLZ(const std::string& plz) {
+    // The database compares first, so that only the few rows at the postcode travel.
+    return SelectScoped("Personenkonten", "UPPER(COALESCE(KdPLZ, '')) = UPPER(?)", {plz}, "Konto",
+                        "KdName, KdZusatz, KdStrasse, KdPLZ, KdOrt, KdLand");
+}
+
 } // namespace DBInterface

@@ -8,7 +8,6 @@
 #include "core/Resourcen.h"
 #include "core/StringUtils.h"
 #include "core/TransactionScope.h"
-#include "ledger/PersKtoLogik.h"
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 #include "platform/gui/Application.h"
@@ -33,21 +32,8 @@ namespace gui = platform::gui;
 
 namespace {
 
-std::unique_ptr<PersKtoBearbeiten>& Einzige() {
-    static std::unique_ptr<PersKtoBearbeiten> editor;
-    return editor;
-}
-
 constexpr const char* kLaender = "Laender";
 constexpr const char* kAnreden = "Anrede";
-
-// Sets a field's text with the field reactions held back, as the form's own writings do.
-struct Still {
-    explicit Still(bool& flag) : flag_(flag), vorher_(flag) { flag_ = true; }
-    ~Still() { flag_ = vorher_; }
-    bool& flag_;
-    bool vorher_;
-};
 
 bool Buchhaltung() {
     return DBInterface::DBAvailKonten();
@@ -77,42 +63,24 @@ std::vector<std::string> Zeilen(const std::string& text) {
 
 } // namespace
 
-// --- The single instance --------------------------------------------------------------------------------
-
-PersKtoBearbeiten& PersKtoBearbeiten::Instance() {
-    auto& e = Einzige();
-    // A closed editor is not reused: the next opening starts from a fresh form.
-    if (e && !e->IsOpen() && !e->Visible() && e->offenerName_.empty())
-        e.reset();
-    if (!e)
-        e = std::make_unique<PersKtoBearbeiten>();
-    return *e;
-}
-
-bool PersKtoBearbeiten::Exists() {
-    return Einzige() != nullptr;
-}
-
-bool PersKtoBearbeiten::Offen() {
-    return Einzige() && !Einzige()->offenerName_.empty();
-}
-
-void PersKtoBearbeiten::Release() {
-    Einzige().reset();
-}
+// --- The window ----------------------------------------------------------------------------------------
 
 PersKtoBearbeiten::PersKtoBearbeiten() : gui::Window(gui::Window::Kind::Document, 910, 692) {
-    CreateControls();
-    logik_ = PersKtoLogik::Erstelle(*this);
-    // The controls' own open steps, then the window's: the menus are filled before anything is checked.
-    KontoText_Open();
-    ArtPop_Open();
-    SachKtoPop_Open();
-    AnredePop_Open();
-    LandPop_Open();
-    MandatsArtPop_Open();
-    AbrechnungPop_Open();
-    logik_->Event_Open();
+    {
+        // From creation to the end of the opening the program fills the form; no handler acts.
+        auto halt = TextAenderung.Setze();
+        CreateControls();
+        // The controls' own open steps, then the window's: the menus are filled before anything is
+        // checked.
+        KontoText_Open();
+        ArtPop_Open();
+        SachKtoPop_Open();
+        AnredePop_Open();
+        LandPop_Open();
+        MandatsArtPop_Open();
+        AbrechnungPop_Open();
+        Eroeffne();
+    }
     // The window's preparation makes bevel buttons focusable; on this form the menu and picture buttons
     // stay out of the Tab order, so Tab goes from field to field.
     for (gui::BevelButton* b : {ArtPop, AbrechnungPop, SachKtoPop, AnredePop, LandPop, ImportierevCard, AdressBuch,
@@ -135,7 +103,6 @@ PersKtoBearbeiten::~PersKtoBearbeiten() {
 // --- The form -------------------------------------------------------------------------------------------
 
 void PersKtoBearbeiten::CreateControls() {
-    TextAenderung = true;
     SetTitle(ResFensterTitel());
     SetResizable(false);
     SetPlacement(gui::Window::Placement::MainScreenCentre);
@@ -351,7 +318,7 @@ void PersKtoBearbeiten::Binde() {
         f->OnKeyDown = weiter;
         f->OnMouseDown = kontext(*f);
         f->OnTextChange = [this] {
-            if (!TextAenderung)
+            if (!TextAenderung.Gesetzt())
                 Geaendert = true;
         };
     }
@@ -368,7 +335,7 @@ void PersKtoBearbeiten::Binde() {
 
     auto aenderung = [this](std::function<void()> handler) {
         return [this, handler = std::move(handler)] {
-            if (!TextAenderung)
+            if (!TextAenderung.Gesetzt())
                 Geaendert = true;
             handler();
         };
@@ -406,12 +373,12 @@ void PersKtoBearbeiten::Binde() {
     AnredePop->OnAction = [this] { AnredePop_Action(); };
     LandPop->OnAction = [this] { LandPop_Action(); };
     OnlineBankingPop->OnChange = [this] {
-        if (!TextAenderung)
+        if (!TextAenderung.Gesetzt())
             Geaendert = true;
         OnlineBankingPop_Change();
     };
     MandatsArtPop->OnChange = [this] {
-        if (!TextAenderung)
+        if (!TextAenderung.Gesetzt())
             Geaendert = true;
     };
     MandatsDatumKalender->OnAction = [this] { MandatsDatumKalender_Action(); };
@@ -426,41 +393,7 @@ void PersKtoBearbeiten::Binde() {
     AddMenuHandler("AblageSchliessen", [this] { return _AblageSchliessen_Action(); });
 }
 
-// --- What the logic carries out -------------------------------------------------------------------------
-
-void PersKtoBearbeiten::SetzeEinfuegen() {
-    logik_->SetzeEinfuegen();
-    Geaendert = false;
-}
-
-bool PersKtoBearbeiten::SetzeAendern(std::int64_t konto) {
-    if (!logik_->SetzeAendern(konto))
-        return false;
-    Geaendert = false;
-    return true;
-}
-
-bool PersKtoBearbeiten::SetzeKopieren(std::int64_t konto, const std::string& neueID) {
-    if (!logik_->SetzeKopieren(konto, neueID))
-        return false;
-    Geaendert = false;
-    return true;
-}
-
-void PersKtoBearbeiten::Aktualisiere() {
-    logik_->Aktualisiere();
-}
-
-void PersKtoBearbeiten::DimOk() {
-    logik_->DimOk();
-}
-
-void PersKtoBearbeiten::Oeffne(const std::string& fensterName, const std::string& alterTitel) {
-    if (!offenerName_.empty() && offenerName_ != fensterName)
-        FensterRoutinen::VergissFenster(offenerName_, alterTitel);
-    offenerName_ = fensterName;
-    FensterRoutinen::LadeDialogInfo(*this, fensterName);
-}
+// --- Panels ------------------------------------------------------------------------------------------
 
 void PersKtoBearbeiten::FuellePanels(const std::string& id) {
     NutzerWerte->ErstelleListe(id, 0);
@@ -480,7 +413,7 @@ void PersKtoBearbeiten::KontoText_Open() {
 }
 
 void PersKtoBearbeiten::Konto_GotFocus() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
     // The number of an account being changed cannot be edited.
     if (Aendern)
@@ -488,22 +421,22 @@ void PersKtoBearbeiten::Konto_GotFocus() {
 }
 
 void PersKtoBearbeiten::Konto_TextChange() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
-    logik_->KontoTesten();
-    logik_->DimOk();
+    KontoTesten();
+    DimOk();
 }
 
 void PersKtoBearbeiten::Art_GotFocus() {
-    if (!TextAenderung)
+    if (!TextAenderung.Gesetzt())
         Art->SelectAll();
 }
 
 void PersKtoBearbeiten::Art_TextChange() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
-    logik_->ArtTesten();
-    logik_->DimOk();
+    ArtTesten();
+    DimOk();
     DialogHilfsroutinen::AllesSelektieren(*Art);
 }
 
@@ -523,18 +456,18 @@ void PersKtoBearbeiten::BuchstabeVorMenue(gui::TextField& feld, gui::BevelButton
 }
 
 void PersKtoBearbeiten::BuchstabeGewaehlt(gui::TextField& feld, gui::BevelButton& pop, bool abrechnung) {
-    if (TextAenderung || pop.MenuValue() < 0 || !pop.Enabled())
+    if (TextAenderung.Gesetzt() || pop.MenuValue() < 0 || !pop.Enabled())
         return;
     {
-        Still still(TextAenderung);
+        auto halt = TextAenderung.Setze();
         feld.SetText(platform::Utf8::Left(pop.RowText(pop.MenuValue()), 1));
     }
     Geaendert = true;
     if (abrechnung)
-        logik_->AbrechnungTesten();
+        AbrechnungTesten();
     else
-        logik_->ArtTesten();
-    logik_->DimOk();
+        ArtTesten();
+    DimOk();
     DialogHilfsroutinen::AllesSelektieren(feld);
 }
 
@@ -548,15 +481,15 @@ void PersKtoBearbeiten::ArtPop_Action() {
 }
 
 void PersKtoBearbeiten::Abrechnung_GotFocus() {
-    if (!TextAenderung)
+    if (!TextAenderung.Gesetzt())
         Abrechnung->SelectAll();
 }
 
 void PersKtoBearbeiten::Abrechnung_TextChange() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
-    logik_->AbrechnungTesten();
-    logik_->DimOk();
+    AbrechnungTesten();
+    DimOk();
     DialogHilfsroutinen::AllesSelektieren(*Abrechnung);
 }
 
@@ -576,10 +509,10 @@ void PersKtoBearbeiten::AbrechnungPop_Action() {
 }
 
 void PersKtoBearbeiten::SachKto_TextChange() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
-    logik_->SachKontoTesten();
-    logik_->DimOk();
+    SachKontoTesten();
+    DimOk();
 }
 
 void PersKtoBearbeiten::SachKto_LostFocus() {
@@ -600,16 +533,16 @@ bool PersKtoBearbeiten::SachKtoPop_MouseDown() {
 }
 
 void PersKtoBearbeiten::SachKtoPop_Action() {
-    if (TextAenderung || SachKtoPop->MenuValue() < 0 || !SachKtoPop->Enabled())
+    if (TextAenderung.Gesetzt() || SachKtoPop->MenuValue() < 0 || !SachKtoPop->Enabled())
         return;
     {
-        Still still(TextAenderung);
+        auto halt = TextAenderung.Setze();
         SachKto->SetText(platform::Utf8::Left(SachKtoPop->RowText(SachKtoPop->MenuValue()), 4));
     }
     Geaendert = true;
     DialogHilfsroutinen::Text2BevelAus(*SachKto, *SachKtoPop, SachKtoAus);
-    logik_->SachKontoTesten();
-    logik_->DimOk();
+    SachKontoTesten();
+    DimOk();
     DialogHilfsroutinen::AllesSelektieren(*SachKto);
 }
 
@@ -619,7 +552,7 @@ void PersKtoBearbeiten::Anrede_GotFocus() {
 
 void PersKtoBearbeiten::Anrede_TextChange() {
     // Only what the user types expands; a text the form loads is shown as it was stored.
-    if (!TextAenderung)
+    if (!TextAenderung.Gesetzt())
         DialogHilfsroutinen::FestTextErsetzen(kAnreden, *Anrede, FestTextKuerzel);
 }
 
@@ -630,7 +563,7 @@ void PersKtoBearbeiten::AnredePop_Open() {
 
 void PersKtoBearbeiten::FestTextGewaehlt(gui::TextField& feld, gui::BevelButton& pop, const std::string& liste) {
     const int i = pop.MenuValue();
-    if (TextAenderung || i < 0 || !pop.Enabled())
+    if (TextAenderung.Gesetzt() || i < 0 || !pop.Enabled())
         return;
     if (i == static_cast<int>(PopMenues::GetBevelMenuAnzahl(&pop)) - 1) {
         // The last entry edits the list; the field keeps its text.
@@ -656,7 +589,7 @@ void PersKtoBearbeiten::Land_GotFocus() {
 }
 
 void PersKtoBearbeiten::Land_TextChange() {
-    if (!TextAenderung)
+    if (!TextAenderung.Gesetzt())
         DialogHilfsroutinen::FestTextErsetzen(kLaender, *Land, FestTextKuerzel);
 }
 
@@ -679,14 +612,14 @@ void PersKtoBearbeiten::LandPop_Action() {
 }
 
 void PersKtoBearbeiten::OnlineBankingPop_Change() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
     if (OnlineBankingPop->ListIndex() >= 0 && OnlineBankingPop->Enabled())
-        logik_->DimBanking();
+        DimBanking();
 }
 
 void PersKtoBearbeiten::MandatsDatum_LostFocus() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
     const std::string korrigiert = StringUtils::DatumTrennKorrekt(MandatsDatum->Text());
     if (korrigiert != MandatsDatum->Text())
@@ -694,10 +627,10 @@ void PersKtoBearbeiten::MandatsDatum_LostFocus() {
 }
 
 void PersKtoBearbeiten::MandatsDatum_TextChange() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
-    logik_->MandatsDatumTesten();
-    logik_->DimOk();
+    MandatsDatumTesten();
+    DimOk();
 }
 
 void PersKtoBearbeiten::MandatsDatumKalender_Action() {
@@ -707,8 +640,8 @@ void PersKtoBearbeiten::MandatsDatumKalender_Action() {
         kalender.ShowModal();
         kalender.LeseDatum(*MandatsDatum);
     }
-    logik_->MandatsDatumTesten();
-    logik_->DimOk();
+    MandatsDatumTesten();
+    DimOk();
 }
 
 void PersKtoBearbeiten::MandatsArtPop_Open() {
@@ -731,27 +664,27 @@ void PersKtoBearbeiten::WebButton_Action() {
 }
 
 void PersKtoBearbeiten::ImportierevCard_Action() {
-    logik_->vCardImport();
+    vCardImport();
 }
 
 void PersKtoBearbeiten::Mahnung_TextChange(int nummer) {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
     gui::TextField* feld = nummer == 1 ? Mahnung1 : nummer == 2 ? Mahnung2 : Mahnung3;
     bool& ok = nummer == 1 ? Mahnung1OK : nummer == 2 ? Mahnung2OK : Mahnung3OK;
-    ok = logik_->MahnungTesten(*feld);
-    logik_->DimOk();
+    ok = MahnungTesten(*feld);
+    DimOk();
 }
 
 void PersKtoBearbeiten::Mahnung3_GotFocus() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
     SetDefaultButton(OK);
     OK->Refresh();
 }
 
 void PersKtoBearbeiten::Mahnung3_LostFocus() {
-    if (TextAenderung)
+    if (TextAenderung.Gesetzt())
         return;
     SetDefaultButton(nullptr);
     OK->SetCaption(OK->Caption());
@@ -759,29 +692,15 @@ void PersKtoBearbeiten::Mahnung3_LostFocus() {
 }
 
 void PersKtoBearbeiten::NurDimOk_TextChange() {
-    if (!TextAenderung)
-        logik_->DimOk();
+    if (!TextAenderung.Gesetzt())
+        DimOk();
 }
 
 void PersKtoBearbeiten::Abbrechen_Action() {
     Close();
 }
 
-void PersKtoBearbeiten::OK_Action() {
-    logik_->OK_Action();
-}
-
 bool PersKtoBearbeiten::_AblageSchliessen_Action() {
     Close();
     return true;
-}
-
-void PersKtoBearbeiten::Event_Close() {
-    logik_->Event_Close();
-    for (WertePanel* p : {NutzerWerte.get(), KonstWerte.get(), TextInhalt.get(), KostenWerte.get(),
-                          ZaehlerStaende.get(), ZahlungenBetraege.get(), Dokumente.get()})
-        if (p)
-            p->Schliesse();
-    offenerName_.clear();
-    Geaendert = false;
 }

@@ -6,11 +6,22 @@
 // account's occupancy periods, constant and text values, cost values, meter readings, prepayments and
 // documents.
 //
-// The form owns the controls and their handlers: Return moves through the fields and presses OK only
-// from the third reminder field, the letter fields follow their menus, the ledger account is looked up
-// as typed, the country and salutation fields expand shortcuts of their fixed texts. Loading, the
-// checks, the save and the open and close handling are the editor's logic (PersKtoLogik), which the form
-// calls.
+// The form (PersKtoBearbeiten.cpp) owns the controls and their handlers: Return moves through the fields
+// and presses OK only from the third reminder field, the letter fields follow their menus, the ledger
+// account is looked up as typed, the country and salutation fields expand shortcuts of their fixed
+// texts. Beside it: the modes, opening, refresh and closing (PersKtoBearbeitenModi.cpp), loading an
+// account for change or copy (PersKtoBearbeitenLaden.cpp), the checks, the banking fields and the OK
+// button (PersKtoBearbeitenTesten.cpp, deciding through PersKtoPruefung), the save with the
+// similar-address warning (PersKtoBearbeitenSpeichern.cpp, PersKtoAehnlich) and the vCard import.
+//
+// The editor is open in insert mode (a new account under an identifier drawn for it), change mode (a
+// stored account under its own identifier) or copy mode (a new account prefilled from another, under an
+// identifier the list drew and copied the documents and values to). Insert and copy keep their place
+// and open flag under "PersKtoEinfuegen", change under "PersKtoAendern". A save is one transaction: the
+// row, the constants, texts and documents panels and the recalculation marks, or nothing.
+//
+// TextAenderung is held while the program itself fills or corrects fields; the fields' change handlers
+// do nothing then. It counts, so a check run inside a fill leaves it held for the fill.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +30,9 @@
 
 #include "platform/LocalizedText.h"
 #include "platform/gui/Window.h"
+#include "ui/SingleWindow.h"
 #include "ui/WertePanel.h"
+#include "ui/helpers/AenderungsWaechter.h"
 
 namespace platform::gui {
 class BevelButton;
@@ -31,9 +44,11 @@ class TabPanel;
 class TextField;
 } // namespace platform::gui
 
-class PersKtoLogik;
+namespace platform::db {
+class RecordSet;
+}
 
-class PersKtoBearbeiten : public platform::gui::Window {
+class PersKtoBearbeiten : public platform::gui::Window, public SingleWindow<PersKtoBearbeiten> {
 public:
     using Text = platform::LocalizedText::Constant;
     static constexpr Text ResFensterTitel{"PersKtoBearbeiten.ResFensterTitel", "Insert Personal-Account"};
@@ -41,6 +56,9 @@ public:
     static constexpr Text ResFensterTitelAendernKonto{"PersKtoBearbeiten.ResFensterTitelAendernKonto",
                                                       "Change Personal-Account"};
     static constexpr Text ResFensterTitelAendernNutzer{"PersKtoBearbeiten.ResFensterTitelAendernNutzer", "Change User"};
+    static constexpr Text ResAehnlichKontoTitel{"PersKtoBearbeiten.ResAehnlichKontoTitel", "Similar address"};
+    static constexpr Text ResAehnlichKontoText{"PersKtoBearbeiten.ResAehnlichKontoText",
+                                               "A similar address exists. Do you wants to insert this entry?"};
     static constexpr Text ResMandatsIDDP{"PersKtoBearbeiten.ResMandatsIDDP", "Mandats-ID:"};
     static constexpr Text ResMandatsDatumDP{"PersKtoBearbeiten.ResMandatsDatumDP", "Creation date:"};
     static constexpr Text ResMahnungDP{"PersKtoBearbeiten.ResMahnungDP", "Reminder:"};
@@ -102,34 +120,69 @@ public:
                                         "commercial users. For private users, a gross invoice is normally "
                                         "created."};
 
+    // Messages of a save or a close that could not be carried out.
+    static constexpr Text ResVergeben{"PersKtoBearbeiten.ResVergeben",
+                                      "The personal account ^1 has been created at another workstation in the "
+                                      "meantime. Nothing was saved."};
+    static constexpr Text ResNichtMehrDa{"PersKtoBearbeiten.ResNichtMehrDa",
+                                         "The personal account ^1 has been deleted at another workstation in the "
+                                         "meantime. Nothing was saved."};
+    static constexpr Text ResSpeicherFehler{"PersKtoBearbeiten.ResSpeicherFehler",
+                                            "The personal account could not be saved; nothing was saved.\r\r^1"};
+    static constexpr Text ResAehnlichFehler{"PersKtoBearbeiten.ResAehnlichFehler",
+                                            "The personal accounts could not be compared with this address; "
+                                            "nothing was saved.\r\r^1"};
+    static constexpr Text ResAufraeumFehler{"PersKtoBearbeiten.ResAufraeumFehler",
+                                            "The documents and values entered for the account that was not saved "
+                                            "could not be removed.\r\r^1"};
+
     static constexpr const char* kEinfuegen = "PersKtoEinfuegen";
     static constexpr const char* kAendern = "PersKtoAendern";
     // The level code of personal accounts in the constant, text, cost, meter and prepayment panels.
     static constexpr std::int64_t kEbene = 3;
 
-    // The one editor of the program: created on first use; a closed editor is replaced by a fresh one.
-    static PersKtoBearbeiten& Instance();
-    static bool Exists();
-    // Whether the editor is open in this program (never a stored flag).
-    static bool Offen();
-    static void Release();
-
     PersKtoBearbeiten();
     ~PersKtoBearbeiten() override;
 
-    // The open operations, the refresh and the checks, as the logic carries them out.
+    // Whether the editor is open in a mode in this program (never a stored flag); a closed editor is not
+    // reused, the next opening starts from a fresh form.
+    bool IstOffen() const { return !offenerName_.empty(); }
+    bool Verbraucht() const { return !IsOpen() && !Visible() && offenerName_.empty(); }
+
+    // The three modes (the caller hides the editor before and shows it after). Change and copy answer
+    // false, changing nothing, when the client has no account of that number or it could not be read;
+    // the copy's identifier already carries the copied documents and values.
     void SetzeEinfuegen();
     bool SetzeAendern(std::int64_t konto);
     bool SetzeKopieren(std::int64_t konto, const std::string& neueID);
+    // The refresh when another window has written: menus, banking fields, checks and panels anew, the
+    // fields as typed.
     void Aktualisiere();
+    // Empties the account's own fields after a save, for the next account.
+    void DialogLoeschen();
+
+    // The checks, each setting its flag; MandatsDatumTesten also judges OK.
+    void KontoTesten();
+    void ArtTesten();
+    void SachKontoTesten();
+    void AbrechnungTesten();
+    void MandatsDatumTesten();
+    bool MahnungTesten(const platform::gui::TextField& feld) const;
+    // The checks of a freshly filled form, then OK.
+    void Testen();
+    // The OK button and the marks of the checked fields.
     void DimOk();
+    // The bank and mandate fields for the online-banking choice.
+    void DimBanking();
+
+    // The save's first step for a new account: false when a similar address exists and the user declines
+    // to insert, or the accounts could not be compared (said to the user).
+    bool AehnlichEinfuegen();
+    // Fills name, street, postcode, town and phone from a vCard file the user chooses.
+    void vCardImport();
+
     // Whether the user has typed or chosen something since the form was last filled or saved.
     bool Ungespeichert() const { return Geaendert; }
-    PersKtoLogik& Logik() { return *logik_; }
-
-    // The window name the editor is open under: the logic names it when it fills the form, and a form
-    // re-targeted to another mode lets go of the other one (open flag and Window-menu entry).
-    void Oeffne(const std::string& fensterName, const std::string& alterTitel);
     const std::string& OffenerName() const { return offenerName_; }
     // The seven panels filled for the identifier, in their fixed order.
     void FuellePanels(const std::string& id);
@@ -180,10 +233,10 @@ public:
 
     void Event_Close() override;
 
-    // State fields, read and written by the logic.
+    // State fields.
     std::string PersKtoID;
     bool Aendern = false;
-    bool TextAenderung = true;
+    AenderungsWaechter TextAenderung;
     bool KontoOK = false;
     bool ArtOK = false;
     bool SachKtoOK = false;
@@ -282,6 +335,18 @@ public:
     std::unique_ptr<WertePanel> Dokumente;
 
 private:
+    // The window's opening. It runs at creation rather than at the toolkit's first showing: the mode
+    // operation, called between creation and showing, relies on what it sets.
+    void Eroeffne();
+    // Opens the editor under the window name, letting go of the other mode's open flag and Window-menu
+    // entry, which carries the title it had.
+    void Oeffne(const std::string& fensterName, const std::string& alterTitel);
+    // Before the form takes another identifier: what was kept under a never-saved one goes.
+    void Verlasse();
+    // Writes the row's columns into the fields; with `mitNummer` the number too.
+    void Fuelle(const platform::db::RecordSet& rs, bool mitNummer);
+    void BuchstabeTesten(platform::gui::TextField& feld, platform::gui::BevelButton& pop, bool& flag, bool buchhaltung);
+    void Melde(const std::string& text);
     void CreateControls();
     void ErstelleKopf();
     void ErstelleAdresse();
@@ -294,6 +359,6 @@ private:
     void BuchstabeVorMenue(platform::gui::TextField& feld, platform::gui::BevelButton& pop);
     void FestTextGewaehlt(platform::gui::TextField& feld, platform::gui::BevelButton& pop, const std::string& liste);
 
-    std::unique_ptr<PersKtoLogik> logik_;
     std::string offenerName_;
+    bool speichert_ = false;
 };

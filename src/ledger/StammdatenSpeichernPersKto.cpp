@@ -4,7 +4,6 @@
 
 #include "clients/MandantVerwalten.h"
 #include "core/DBInterfaceStammdaten.h"
-#include "core/Debug.h"
 #include "core/GlobaleDaten.h"
 #include "core/Hilfsroutinen.h"
 #include "ledger/StammdatenSpeichern.h"
@@ -168,7 +167,6 @@ Antwort SpeicherePersKto(const PersKtoWerte& w, bool aendern, const std::functio
             params.push_back(w.id);
             if (!Db().Execute(sql, params))
                 return Fehlschlag();
-            Debug::SchreibeDebug("Modify PersKtoBearbeiten");
         } else {
             const auto nummer = PersKtoNummer(w.nummer);
             if (!nummer)
@@ -188,7 +186,6 @@ Antwort SpeicherePersKto(const PersKtoWerte& w, bool aendern, const std::functio
             r.SetInteger("StartWert", 0);
             if (!Db().InsertRecord("Personenkonten", r))
                 return Fehlschlag();
-            Debug::SchreibeDebug("Insert PersKtoBearbeiten");
         }
         if (weitere && !weitere())
             return Abbruch(Ergebnis::Fehler, Db().ErrorMessage());

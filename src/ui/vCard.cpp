@@ -1,5 +1,6 @@
 #include "ui/vCard.h"
 
+#include <cctype>
 #include <vector>
 
 #include "platform/Encoding.h"
@@ -31,6 +32,26 @@ std::pair<std::string, std::string> SplitLine(const std::string& line) {
     return {line.substr(0, p), line.substr(p + 1)};
 }
 
+// Whether the card declares version 2.1, the one version whose files are not UTF-8. Compared byte by
+// byte, since the bytes are not known to be UTF-8 yet.
+bool DeclaresVersion21(std::string_view bytes) {
+    static constexpr std::string_view kLine = "VERSION:2.1";
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::string line;
+        for (char c : bytes.substr(pos, end - pos))
+            if (c != ' ' && c != '\t')
+                line += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (line == kLine)
+            return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
 std::string DropOneTrailingSemicolon(std::string value) {
     if (!value.empty() && value.back() == ';')
         value.pop_back();
@@ -56,14 +77,25 @@ bool vCard::ParseCard(const std::optional<std::filesystem::path>& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*file, ec))
         return false;
+    // An address card is a few kilobytes; anything this large is no card, and is not read into memory.
+    const auto size = std::filesystem::file_size(*file, ec);
+    if (ec || size > kMaxBytes)
+        return false;
     const auto bytes = platform::Files::ReadAll(*file);
     return bytes && ParseBytes(*bytes);
 }
 
 bool vCard::ParseBytes(std::string_view bytes) {
-    const std::string text = platform::Utf8::IsValid(bytes)
-                                 ? std::string(bytes)
-                                 : platform::Encoding::ToUtf8(bytes, platform::Encoding::Charset::MacRoman);
+    // A text file holds no NUL byte: such a file is binary, whatever lines it may seem to hold.
+    if (bytes.size() > kMaxBytes || bytes.find('\0') != std::string_view::npos)
+        return false;
+    // Cards of versions 3.0 and 4.0 are UTF-8; only a 2.1 card may be in the Mac Roman of old address
+    // books. Bytes that are neither are no card this reader can take.
+    const bool utf8 = platform::Utf8::IsValid(bytes);
+    if (!utf8 && !DeclaresVersion21(bytes))
+        return false;
+    const std::string text =
+        utf8 ? std::string(bytes) : platform::Encoding::ToUtf8(bytes, platform::Encoding::Charset::MacRoman);
     bool result = false;
     std::size_t pos = 0;
     while (pos < text.size()) {

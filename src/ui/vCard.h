@@ -3,9 +3,12 @@
 // phone number from a vCard file, for the address import of personal accounts. Only this small subset of
 // the format is read; everything else in the file is ignored.
 //
-// A file that is valid UTF-8 (every vCard 3.0 and 4.0 file is) is read as UTF-8; any other file as
-// Mac Roman, the character set of the older address books that wrote vCard 2.1 without declaring one.
+// A file that is valid UTF-8 (every vCard 3.0 and 4.0 file is) is read as UTF-8; a card of version 2.1
+// that is not as Mac Roman, the character set of the older address books that wrote vCard 2.1 without
+// declaring one. Anything else is no card: a file over kMaxBytes, one holding a NUL byte (binary), or
+// one that is neither UTF-8 nor a 2.1 card.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +20,8 @@ class TextField;
 
 class vCard {
 public:
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
+
     vCard();
     virtual ~vCard() = default;
 
@@ -29,7 +34,8 @@ public:
                            platform::gui::TextField& zip, platform::gui::TextField& city,
                            platform::gui::TextField& phone);
 
-    // The same reading over the file's bytes.
+    // The same reading over the file's bytes; false, as for a file without card, for bytes that are no
+    // card (see above).
     bool ParseBytes(std::string_view bytes);
 
     std::string FullName;

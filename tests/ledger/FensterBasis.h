@@ -15,7 +15,6 @@
 #include "ledger/KostStellBearbeiten.h"
 #include "ledger/PersKtoAnzeigen.h"
 #include "ledger/PersKtoBearbeiten.h"
-#include "ledger/PersKtoLogik.h"
 #include "ledger/SteuerSchlAnzeigen.h"
 #include "ledger/SteuerSchlBearbeiten.h"
 #include "platform/gui/Application.h"
@@ -80,7 +79,6 @@ protected:
         PersKtoAnzeigen::Release();
         ListCommands::Zuruecksetzen();
         WertePanels::Zuruecksetzen();
-        PersKtoLogik::Installiere({});
         umgebung_.reset();
         GlobaleDaten::FensterStatusSpeichern = statusVorher_;
         platform::gui::MessageDialog::SetResponder({});

@@ -1,13 +1,15 @@
 // The personal account editor under the virtual display on both backends. Its form: size, the eight
-// tabs, every control's place, tab order and length limit; its handlers, watched through a fake logic:
-// which check each field's change runs, the guard while code writes, Return pressing OK only from the
-// third reminder field. With the program's own logic: the banking states, the letter fields, the
-// ledger account's padding and lookup, the date keys, the fixed-text menus, mail and web, and what a
-// save, a refused save and a close without saving leave in the database.
+// tabs, every control's place, tab order and length limit; its handlers: which check each field's change
+// runs, nothing while the program writes, Return pressing OK only from the third reminder field. Its
+// logic: the banking states, the letter fields, the ledger account's padding and lookup, the date keys,
+// the fixed-text menus, mail and web; loading for change and copy, the rows a save writes, a refused or
+// vanished save, the similar-address warning, the refresh, the vCard import and the close's clean-up.
+// The checks' decisions themselves are tabled in PersKtoPruefungTest.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include "FensterBasis.h"
@@ -22,47 +24,15 @@
 #include "platform/gui/TabPanel.h"
 #include "platform/gui/TextField.h"
 #include "support/ModalQueue.h"
+#include "support/TempDir.h"
+#include "ui/dialogs/CautionMeldung.h"
 #include "ui/dialogs/FestTexte.h"
+#include "ui/vCard.h"
 
 namespace {
 
 namespace gui = platform::gui;
 using testsupport::ModalQueue;
-
-// A logic that only records what the form asks of it.
-class FakeLogik : public PersKtoLogik {
-public:
-    FakeLogik(PersKtoBearbeiten& f, std::vector<std::string>& log) : f_(f), log_(log) {}
-    void Event_Open() override {
-        log_.push_back("Event_Open");
-        f_.TextAenderung = false;
-    }
-    void SetzeEinfuegen() override {
-        log_.push_back("SetzeEinfuegen");
-        f_.Oeffne(PersKtoBearbeiten::kEinfuegen, f_.Title());
-    }
-    bool SetzeAendern(std::int64_t) override { return false; }
-    bool SetzeKopieren(std::int64_t, const std::string&) override { return false; }
-    void Aktualisiere() override { log_.push_back("Aktualisiere"); }
-    void Event_Close() override { log_.push_back("Event_Close"); }
-    void OK_Action() override { log_.push_back("OK_Action"); }
-    void KontoTesten() override { log_.push_back("KontoTesten"); }
-    void ArtTesten() override { log_.push_back("ArtTesten"); }
-    void SachKontoTesten() override { log_.push_back("SachKontoTesten"); }
-    void AbrechnungTesten() override { log_.push_back("AbrechnungTesten"); }
-    void MandatsDatumTesten() override { log_.push_back("MandatsDatumTesten"); }
-    bool MahnungTesten(const gui::TextField& feld) override {
-        log_.push_back("MahnungTesten " + feld.Name());
-        return feld.Text() != "9";
-    }
-    void DimOk() override { log_.push_back("DimOk"); }
-    void DimBanking() override { log_.push_back("DimBanking"); }
-    void vCardImport() override { log_.push_back("vCardImport"); }
-
-private:
-    PersKtoBearbeiten& f_;
-    std::vector<std::string>& log_;
-};
 
 // A value panel that records its fills and writes, valid and writing as the test says.
 struct PanelZustand {
@@ -115,9 +85,6 @@ protected:
         FensterBasis::TearDown();
         dienste_.reset();
     }
-    void MitFakeLogik() {
-        PersKtoLogik::Installiere([this](PersKtoBearbeiten& f) { return std::make_unique<FakeLogik>(f, aufrufe); });
-    }
     void MitFakePanels() {
         for (auto art :
              {WertePanels::Art::Nutzer, WertePanels::Art::Konstanten, WertePanels::Art::Texte, WertePanels::Art::Kosten,
@@ -142,19 +109,19 @@ protected:
         e.Show();
         return e;
     }
-    // A new account that passes every check.
+    // A new account that passes every check, at a postcode of its own so that no address resembles it.
     void Gueltig(PersKtoBearbeiten& e, const std::string& nummer = "01234") {
         e.Konto->SetText(nummer);
         e.Art->SetText("d");
         e.Abrechnung->SetText("g");
         e.SachKto->SetText("1400");
+        e.PLZ->SetText(nummer);
     }
     static bool Rot(gui::TextField& f) { return f.Italic() && f.TextColor() && f.TextColor()->red == 200; }
     bool WarteAufFokus(gui::Window& w, gui::Control& c) {
         return gui::Application::DoEventsUntil([&] { return w.FocusedControl() == &c; }, std::chrono::seconds(3));
     }
 
-    std::vector<std::string> aufrufe;
     std::vector<std::string> geoeffnet;
     PanelZustand panels;
 
@@ -165,7 +132,6 @@ private:
 // --- The form -------------------------------------------------------------------------------------------
 
 TEST_P(PersKtoBearbeitenTest, SizeTabsPlacesAndLimits) {
-    MitFakeLogik();
     PersKtoBearbeiten& e = Einfuegen();
     EXPECT_EQ(e.Width(), 910);
     EXPECT_EQ(e.Height(), 692);
@@ -227,8 +193,9 @@ TEST_P(PersKtoBearbeitenTest, SizeTabsPlacesAndLimits) {
         {"Mahnung2", {414, 583, 37, 22}},
         {"Mahnung3", {666, 583, 37, 22}},
         {"Mahnung3Nach", {710, 585, 49, 18}},
-        {"Abbrechen", {700, 652, 90, 20}},
-        {"OK", {810, 652, 80, 20}},
+        // The form places Cancel at 700 and OK at 810; the dialog's preparation exchanges them.
+        {"Abbrechen", {800, 652, 90, 20}},
+        {"OK", {700, 652, 80, 20}},
     };
     for (const auto& [name, platz] : plaetze) {
         gui::Control* c = e.ControlByName(name);
@@ -255,7 +222,8 @@ TEST_P(PersKtoBearbeitenTest, SizeTabsPlacesAndLimits) {
         EXPECT_EQ(f->Filter(), gui::TextField::InputFilter::Digits) << f->Name();
     for (gui::TextField* f : {e.Art, e.Abrechnung})
         EXPECT_TRUE(f->UpperCase()) << f->Name();
-    EXPECT_EQ(e.Art->Text(), "K");
+    // The form's preset "K" names no type of the English list, so the insert mode's check empties it.
+    EXPECT_EQ(e.Art->Text(), "");
     EXPECT_EQ(e.Abrechnung->Text(), "B");
     EXPECT_EQ(e.OnlineBankingPop->ListIndex(), 0);
     EXPECT_EQ(e.OnlineBankingPop->RowCount(), 4);
@@ -271,11 +239,9 @@ TEST_P(PersKtoBearbeitenTest, SizeTabsPlacesAndLimits) {
     for (gui::BevelButton* b : {e.ArtPop, e.AbrechnungPop, e.SachKtoPop, e.MailButton, e.WebButton,
                                 e.MandatsDatumKalender, e.ImportierevCard})
         EXPECT_FALSE(b->AcceptsFocus()) << b->Name();
-    EXPECT_EQ(aufrufe.front(), "Event_Open");
 }
 
 TEST_P(PersKtoBearbeitenTest, TabOrder) {
-    MitFakeLogik();
     PersKtoBearbeiten& e = Einfuegen();
     e.Activate();
     e.Konto->SetFocus();
@@ -319,63 +285,83 @@ TEST_P(PersKtoBearbeitenTest, TabOrder) {
 }
 
 TEST_P(PersKtoBearbeitenTest, HandlersRunTheirChecksOnlyWhenTheUserTypes) {
-    MitFakeLogik();
+    MitFakePanels();
     PersKtoBearbeiten& e = Einfuegen();
+    e.OnlineBankingPop->SetListIndex(2);
+    // Each checked field: typed valid text sets its flag; while the program writes (the guard held) an
+    // invalid text leaves it; typed, the invalid text clears it.
     const struct {
         gui::TextField* feld;
-        const char* text;
-        std::vector<std::string> aufrufe;
+        const char* gueltig;
+        const char* falsch;
+        const bool* flag;
     } faelle[] = {
-        {e.Konto, "12345", {"KontoTesten", "DimOk"}},
-        {e.Art, "d", {"ArtTesten", "DimOk"}},
-        {e.Abrechnung, "n", {"AbrechnungTesten", "DimOk"}},
-        {e.SachKto, "14", {"SachKontoTesten", "DimOk"}},
-        {e.MandatsDatum, "1.2.2023", {"MandatsDatumTesten", "DimOk"}},
-        {e.Mahnung1, "7", {"MahnungTesten Mahnung1", "DimOk"}},
-        {e.Mahnung3, "9", {"MahnungTesten Mahnung3", "DimOk"}},
-        {e.KtoNr, "DE02", {"DimOk"}},
-        {e.MandatsID, "M1", {"DimOk"}},
-        {e.TextFeld, "Mieter", {"DimOk"}},
-        {e.Name, "Anna", {}},
-        {e.Telefon, "0123", {}},
+        {e.Konto, "12345", "10001", &e.KontoOK},         {e.Art, "d", "x", &e.ArtOK},
+        {e.Abrechnung, "n", "x", &e.AbrechnungOK},       {e.SachKto, "1400", "77", &e.SachKtoOK},
+        {e.MandatsDatum, "", "soon", &e.MandatsDatumOK}, {e.Mahnung1, "7", "1-2", &e.Mahnung1OK},
+        {e.Mahnung2, "14", "-1", &e.Mahnung2OK},         {e.Mahnung3, "30", "x", &e.Mahnung3OK},
     };
     for (const auto& f : faelle) {
-        aufrufe.clear();
-        f.feld->SetText(f.text);
-        EXPECT_EQ(aufrufe, f.aufrufe) << f.feld->Name();
-        // While code writes, no check runs.
-        aufrufe.clear();
-        e.TextAenderung = true;
-        f.feld->SetText(std::string(f.text) + "0");
-        e.TextAenderung = false;
-        EXPECT_TRUE(aufrufe.empty()) << f.feld->Name();
+        f.feld->SetText(f.gueltig);
+        EXPECT_TRUE(*f.flag) << f.feld->Name();
+        {
+            auto halt = e.TextAenderung.Setze();
+            f.feld->SetText(f.falsch);
+        }
+        EXPECT_TRUE(*f.flag) << f.feld->Name() << ": no check while the program writes";
+        f.feld->SetText(std::string(f.falsch) + "1");
+        EXPECT_FALSE(*f.flag) << f.feld->Name();
+        EXPECT_TRUE(Rot(*f.feld) || f.feld->Text().empty()) << f.feld->Name();
+        f.feld->SetText(f.gueltig);
     }
-    e.Mahnung3->SetText("9");
-    EXPECT_FALSE(e.Mahnung3OK) << "the flag takes the check's answer";
+    EXPECT_TRUE(e.OK->Enabled());
     EXPECT_TRUE(e.Ungespeichert());
 
-    aufrufe.clear();
-    e.OnlineBankingPop->SetListIndex(2);
-    EXPECT_EQ(aufrufe, std::vector<std::string>{"DimBanking"});
-    aufrufe.clear();
-    e.ImportierevCard->Push();
-    EXPECT_EQ(aufrufe, std::vector<std::string>{"vCardImport"});
+    // The account number or IBAN, the mandate ID and the description judge OK anew; other fields do not.
+    panels.ok = false;
+    e.Name->SetText("Anna");
+    e.Telefon->SetText("0123");
+    EXPECT_TRUE(e.OK->Enabled()) << "no check of the address or contact";
+    for (gui::TextField* f : {e.KtoNr, e.MandatsID, e.TextFeld}) {
+        {
+            auto halt = e.TextAenderung.Setze();
+            f->SetText("a");
+        }
+        EXPECT_TRUE(e.OK->Enabled()) << f->Name();
+        f->SetText("b");
+        EXPECT_FALSE(e.OK->Enabled()) << f->Name();
+        panels.ok = true;
+        e.DimOk();
+        panels.ok = false;
+    }
+    panels.ok = true;
+
+    // The online-banking choice applies itself only when the user makes it.
+    {
+        auto halt = e.TextAenderung.Setze();
+        e.OnlineBankingPop->SetListIndex(0);
+    }
+    EXPECT_TRUE(e.KtoNr->Enabled());
+    e.OnlineBankingPop->SetListIndex(1);
+    EXPECT_FALSE(e.MandatsID->Enabled());
 
     // The letter menu: pressing writes the chosen entry's letter first, through the field's check.
-    aufrufe.clear();
+    e.Art->SetText("x");
+    ASSERT_FALSE(e.ArtOK);
     e.ArtPop->SetMenuValue(1);
     e.ArtPop->OnMouseDown(0, 0, false);
     EXPECT_EQ(e.Art->Text(), "D");
-    EXPECT_EQ(aufrufe, (std::vector<std::string>{"ArtTesten", "DimOk"}));
-    aufrufe.clear();
+    EXPECT_TRUE(e.ArtOK);
+    e.Abrechnung->SetText("x");
+    ASSERT_FALSE(e.AbrechnungOK);
     e.AbrechnungPop->ChooseRow(0);
     EXPECT_EQ(e.Abrechnung->Text(), "N");
-    EXPECT_EQ(aufrufe, (std::vector<std::string>{"AbrechnungTesten", "DimOk"}));
+    EXPECT_TRUE(e.AbrechnungOK);
 }
 
 TEST_P(PersKtoBearbeitenTest, ReturnPressesOkOnlyFromTheThirdReminderField) {
-    MitFakeLogik();
     PersKtoBearbeiten& e = Einfuegen();
+    Gueltig(e, "04000");
     e.Activate();
     e.HauptPanel->SetValue(0);
     e.Name->SetFocus();
@@ -388,11 +374,15 @@ TEST_P(PersKtoBearbeitenTest, ReturnPressesOkOnlyFromTheThirdReminderField) {
     ASSERT_TRUE(WarteAufFokus(e, *e.Mahnung2));
     gui::Simulate::PressKey(e, "Return");
     EXPECT_TRUE(WarteAufFokus(e, *e.Mahnung3));
-    EXPECT_TRUE(std::find(aufrufe.begin(), aufrufe.end(), "OK_Action") == aufrufe.end());
+    EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {4000}), 0) << "no save on the way";
     ASSERT_TRUE(gui::Application::DoEventsUntil([&] { return e.DefaultButton() == e.OK; }, std::chrono::seconds(3)));
     gui::Simulate::PressKey(e, "Return");
     gui::Simulate::Settle();
-    EXPECT_EQ(std::count(aufrufe.begin(), aufrufe.end(), "OK_Action"), 1);
+    EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {4000}), 1);
+    EXPECT_TRUE(WarteAufFokus(e, *e.Konto)) << "the emptied form waits for the next number";
+    e.Activate();
+    e.Mahnung3->SetFocus();
+    ASSERT_TRUE(WarteAufFokus(e, *e.Mahnung3));
     gui::Simulate::PressKey(e, "Shift+Return");
     EXPECT_TRUE(WarteAufFokus(e, *e.Mahnung2));
     EXPECT_TRUE(gui::Application::DoEventsUntil([&] { return e.DefaultButton() == nullptr; }, std::chrono::seconds(3)))
@@ -413,10 +403,13 @@ TEST_P(PersKtoBearbeitenTest, AFreshInsertFormAndItsPanels) {
     EXPECT_LT(e.OK->Left(), e.Abbrechen->Left());
     EXPECT_EQ(e.OK->Bounds(), (gui::Rect{700, 652, 80, 20}));
     EXPECT_EQ(e.Abbrechen->Bounds(), (gui::Rect{800, 652, 90, 20}));
-    // No type begins with "K" or "B": both letters go and stay invalid until one is chosen.
+    // No type begins with "K": the letter goes and stays invalid until one is chosen. The statement
+    // kind's preset letter is not judged until it is edited; the menu stands on "Gross".
     EXPECT_EQ(e.Art->Text(), "");
     EXPECT_FALSE(e.ArtOK);
-    EXPECT_EQ(e.Abrechnung->Text(), "");
+    EXPECT_EQ(e.Abrechnung->Text(), "B");
+    EXPECT_TRUE(e.AbrechnungOK);
+    EXPECT_EQ(e.AbrechnungPop->MenuValue(), 1);
     EXPECT_FALSE(e.OK->Enabled());
     EXPECT_TRUE(Rot(*e.Konto));
     EXPECT_FALSE(e.PersKtoID.empty());
@@ -589,9 +582,10 @@ TEST_P(PersKtoBearbeitenTest, FixedTextMenusAndShortcuts) {
     EXPECT_EQ(e.Land->Text(), "hr") << "the country list has no such shortcut";
     // A text the form loads is shown as stored.
     e.Anrede_GotFocus();
-    e.TextAenderung = true;
-    e.Anrede->SetText("hr");
-    e.TextAenderung = false;
+    {
+        auto halt = e.TextAenderung.Setze();
+        e.Anrede->SetText("hr");
+    }
     EXPECT_EQ(e.Anrede->Text(), "hr");
 }
 
@@ -665,6 +659,7 @@ TEST_P(PersKtoBearbeitenTest, WithoutBookkeeping) {
     EXPECT_TRUE(e.ArtOK) << "any type letter";
     EXPECT_TRUE(e.SachKtoOK);
     e.Konto->SetText("20000");
+    e.PLZ->SetText("20000");
     e.Abrechnung->SetText("n");
     ASSERT_TRUE(e.OK->Enabled());
     e.OK->Push();
@@ -808,7 +803,12 @@ TEST_P(PersKtoBearbeitenTest, ReturnInTheThirdReminderFieldSaves) {
     gui::Simulate::PressKey(e, "Return");
     gui::Simulate::Settle();
     EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {3000}), 1);
-    // With OK disabled Return does nothing.
+    // The saved form puts the focus into the number field; that move is let through first, so that it
+    // cannot take the focus from the reminder field afterwards.
+    ASSERT_TRUE(WarteAufFokus(e, *e.Konto));
+    // With OK disabled Return does nothing. The display is shared with other tests' windows: the editor
+    // is made the active window again, so that the field's focus event reaches it.
+    e.Activate();
     e.Mahnung3->SetFocus();
     ASSERT_TRUE(WarteAufFokus(e, *e.Mahnung3));
     ASSERT_TRUE(gui::Application::DoEventsUntil([&] { return e.DefaultButton() == e.OK; }, std::chrono::seconds(3)));
@@ -819,5 +819,542 @@ TEST_P(PersKtoBearbeitenTest, ReturnInTheThirdReminderFieldSaves) {
 }
 
 INSTANTIATE_BACKENDS(PersKtoBearbeitenTest);
+
+// --- Loading, saving, the similar-address warning, the vCard import and the close -------------------------
+
+// Every column the editor writes, in the order of the table.
+const std::vector<std::string> kSpalten = {
+    "Konto",        "KundenArt", "AbrechnungArt", "SachKonto", "Textfeld",     "KdAnrede",     "KdName",
+    "KdZusatz",     "KdStrasse", "KdPLZ",         "KdOrt",     "KdLand",       "OnlineKonto",  "KontoName",
+    "KontoInhaber", "KontoBLZ",  "KontoNummer",   "MandatsID", "MandatsDatum", "MandatsArt",   "KdTelefon",
+    "KdMobil",      "KdFax",     "KdMail",        "KdWeb",     "MahnungTage1", "MahnungTage2", "MahnungTage3"};
+
+class PersKtoLogikTest : public PersKtoBearbeitenTest {
+protected:
+    // A SEPA debtor with every column filled, texts with blanks around them.
+    void Voll(const std::string& id, std::int64_t konto) {
+        Add("Personenkonten", {{"ID", id},
+                               {"Konto", static_cast<long long>(konto)},
+                               {"KundenArt", 1},
+                               {"AbrechnungArt", 1},
+                               {"SachKonto", 12},
+                               {"Textfeld", " Mieter "},
+                               {"KdAnrede", "Frau"},
+                               {"KdName", "Eva Ernst"},
+                               {"KdZusatz", "c/o Ernst"},
+                               {"KdStrasse", "Weg 1"},
+                               {"KdPLZ", "53111"},
+                               {"KdOrt", "Bonn"},
+                               {"KdLand", "DE"},
+                               {"OnlineKonto", 3},
+                               {"KontoName", "Girokonto"},
+                               {"KontoInhaber", "Eva Ernst"},
+                               {"KontoBLZ", "COLSDE33"},
+                               {"KontoNummer", "DE02100100100006820101"},
+                               {"MandatsID", "M-7"},
+                               {"MandatsDatum", platform::db::DateTime{2023, 5, 17}},
+                               {"MandatsArt", 2},
+                               {"KdTelefon", "0228 1"},
+                               {"KdMobil", "0170 2"},
+                               {"KdFax", "0228 3"},
+                               {"KdMail", "eva@example.org"},
+                               {"KdWeb", "https://example.org"},
+                               {"MahnungTage1", 7},
+                               {"MahnungTage2", 0},
+                               {"MahnungTage3", 21},
+                               {"BestandAktuell", true},
+                               {"StartWert", 500}});
+    }
+    std::map<std::string, std::string> Zeile(const std::string& id) {
+        std::map<std::string, std::string> z;
+        for (const std::string& c : kSpalten)
+            z[c] = Wert("Personenkonten", id, c).AsText();
+        for (const char* c : {"ID", "Mandant", "BestandAktuell", "StartWert"})
+            z[c] = Wert("Personenkonten", id, c).AsText();
+        return z;
+    }
+    PersKtoBearbeiten& Kopieren(std::int64_t konto, const std::string& neueID) {
+        PersKtoBearbeiten& e = PersKtoBearbeiten::Instance();
+        e.Hide();
+        EXPECT_TRUE(e.SetzeKopieren(konto, neueID));
+        e.Show();
+        return e;
+    }
+};
+
+TEST_P(PersKtoLogikTest, ChangeLoadsEveryColumnAndAnUnchangedSaveKeepsTheRow) {
+    Voll("P5", 42);
+    ASSERT_TRUE(db().Commit());
+    const auto vorher = Zeile(Id("P5"));
+    MitFakePanels();
+    PersKtoBearbeiten& e = Aendern(42);
+    const std::map<std::string, std::string> felder = {{"Konto", "00042"},
+                                                       {"Art", "C"},
+                                                       {"Abrechnung", "N"},
+                                                       {"SachKto", "0012"},
+                                                       {"Text", " Mieter "},
+                                                       {"Anrede", "Frau"},
+                                                       {"Name", "Eva Ernst"},
+                                                       {"Zusatz", "c/o Ernst"},
+                                                       {"Strasse", "Weg 1"},
+                                                       {"PLZ", "53111"},
+                                                       {"Ort", "Bonn"},
+                                                       {"Land", "DE"},
+                                                       {"Kontoname", "Girokonto"},
+                                                       {"KontoInhaber", "Eva Ernst"},
+                                                       {"BLZ", "COLSDE33"},
+                                                       {"KtoNr", "DE02100100100006820101"},
+                                                       {"MandatsID", "M-7"},
+                                                       {"MandatsDatum", StringUtils::Date2Text(Date(2023, 5, 17))},
+                                                       {"Telefon", "0228 1"},
+                                                       {"Mobil", "0170 2"},
+                                                       {"Fax", "0228 3"},
+                                                       {"Mail", "eva@example.org"},
+                                                       {"Web", "https://example.org"},
+                                                       {"Mahnung1", "7"},
+                                                       {"Mahnung2", ""},
+                                                       {"Mahnung3", "21"}};
+    for (const auto& [name, text] : felder) {
+        auto* feld = e.ControlAs<gui::TextField>(name);
+        ASSERT_NE(feld, nullptr) << name;
+        EXPECT_EQ(feld->Text(), text) << name;
+    }
+    EXPECT_EQ(e.ArtPop->MenuValue(), 0);
+    EXPECT_EQ(e.AbrechnungPop->MenuValue(), 0);
+    EXPECT_EQ(e.OnlineBankingPop->ListIndex(), 2);
+    EXPECT_EQ(e.MandatsArtPop->ListIndex(), 1);
+    EXPECT_EQ(e.SachKtoAus->Text(), "Kasse klein");
+    EXPECT_EQ(e.BLZText->Text(), "BIC (SWIFT):");
+    EXPECT_EQ(e.PersKtoID, Id("P5"));
+    EXPECT_TRUE(e.Aendern);
+    EXPECT_TRUE(e.OK->Enabled());
+    EXPECT_EQ(panels.log.front(), "NutzerWerte " + Id("P5") + " 0");
+    EXPECT_FALSE(e.TextAenderung.Gesetzt());
+    e.OK->Push();
+    EXPECT_FALSE(PersKtoBearbeiten::Offen()) << "a change closes";
+    EXPECT_EQ(Zeile(Id("P5")), vorher) << "opened and saved unchanged, the row is as it was";
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_P(PersKtoLogikTest, CodesOutsideTheirListsAndEmptyValuesLoadAsNothing) {
+    Add("Personenkonten", {{"ID", "P6"},
+                           {"Konto", 6},
+                           {"KundenArt", 7},
+                           {"AbrechnungArt", 0},
+                           {"SachKonto", 10000},
+                           {"OnlineKonto", 0},
+                           {"MandatsArt", 9},
+                           {"MahnungTage1", 0}});
+    ASSERT_TRUE(db().Commit());
+    PersKtoBearbeiten& e = Aendern(6);
+    EXPECT_EQ(e.Konto->Text(), "00006");
+    EXPECT_EQ(e.Art->Text(), "");
+    EXPECT_FALSE(e.ArtOK);
+    EXPECT_EQ(e.Abrechnung->Text(), "");
+    EXPECT_FALSE(e.AbrechnungOK);
+    EXPECT_TRUE(Rot(*e.Abrechnung));
+    EXPECT_EQ(e.SachKto->Text(), "") << "the ledger account 10000 is none";
+    EXPECT_FALSE(e.SachKtoOK);
+    EXPECT_EQ(e.OnlineBankingPop->ListIndex(), -1);
+    EXPECT_FALSE(e.KtoNr->Enabled());
+    EXPECT_EQ(e.MandatsDatum->Text(), "");
+    EXPECT_EQ(e.Mahnung1->Text(), "");
+    EXPECT_FALSE(e.OK->Enabled());
+    // Choosing the letters makes the account savable; the rest is stored as shown.
+    e.Art->SetText("d");
+    e.Abrechnung->SetText("g");
+    e.SachKto->SetText("1400");
+    ASSERT_TRUE(e.OK->Enabled());
+    e.OK->Push();
+    EXPECT_EQ(Wert("Personenkonten", Id("P6"), "KundenArt").AsInt64(), 2);
+    EXPECT_EQ(Wert("Personenkonten", Id("P6"), "OnlineKonto").AsInt64(), 0) << "no choice stays no choice";
+}
+
+TEST_P(PersKtoLogikTest, CopyTakesTheFieldsButNotTheNumber) {
+    Voll("P5", 42);
+    ASSERT_TRUE(db().Commit());
+    MitFakePanels();
+    PersKtoBearbeiten& e = Kopieren(42, "NEU1");
+    EXPECT_EQ(e.Title(), "Insert Personal-Account");
+    EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen("PersKtoEinfuegen"));
+    EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen("PersKtoAendern"));
+    EXPECT_EQ(e.Konto->Text(), "");
+    EXPECT_FALSE(e.Konto->ReadOnly());
+    EXPECT_FALSE(e.KontoOK);
+    EXPECT_EQ(e.Name->Text(), "Eva Ernst");
+    EXPECT_EQ(e.MandatsID->Text(), "M-7");
+    EXPECT_EQ(e.Art->Text(), "C");
+    EXPECT_EQ(e.PersKtoID, "NEU1");
+    EXPECT_EQ(e.OK->Caption(), "Insert");
+    EXPECT_FALSE(e.OK->Enabled());
+    EXPECT_FALSE(e.Aendern);
+    EXPECT_EQ(panels.log.back(), "Dokumente NEU1 0");
+    e.Konto->SetText("00043");
+    ASSERT_TRUE(e.OK->Enabled());
+    {
+        // The source's address is 0 edits away.
+        ModalQueue q;
+        q.Then<CautionMeldung>([](CautionMeldung& m) { m.OK().Push(); });
+        e.OK->Push();
+    }
+    EXPECT_EQ(Wert("Personenkonten", "NEU1", "Konto").AsInt64(), 43);
+    EXPECT_EQ(Wert("Personenkonten", "NEU1", "KdName").AsText(), "Eva Ernst");
+    EXPECT_EQ(Wert("Personenkonten", "NEU1", "StartWert").AsInt64(), 0);
+    EXPECT_FALSE(Wert("Personenkonten", "NEU1", "BestandAktuell").AsBool());
+}
+
+TEST_P(PersKtoLogikTest, TitlesAndWindowNamesPerMode) {
+    for (bool buchhaltung : {true, false}) {
+        if (!buchhaltung) {
+            ASSERT_TRUE(db().Execute("DELETE FROM Konten"));
+            ASSERT_TRUE(db().Commit());
+        }
+        PersKtoBearbeiten& e = Einfuegen();
+        EXPECT_EQ(e.Title(), buchhaltung ? "Insert Personal-Account" : "Insert User");
+        EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen("PersKtoEinfuegen"));
+        e.Close();
+        PersKtoBearbeiten& a = Aendern(10001);
+        EXPECT_EQ(a.Title(), buchhaltung ? "Change Personal-Account" : "Change User");
+        EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen("PersKtoAendern"));
+        EXPECT_EQ(a.SachKto->Text(), buchhaltung ? "1400" : "") << "outside bookkeeping no ledger account shows";
+        a.Close();
+        EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen("PersKtoAendern"));
+    }
+}
+
+TEST_P(PersKtoLogikTest, ANewRowHasAll32ColumnsAsTyped) {
+    MitFakePanels();
+    PersKtoBearbeiten& e = Einfuegen();
+    const std::string id = e.PersKtoID;
+    Gueltig(e, "05000");
+    e.Art->SetText("c");
+    e.Abrechnung->SetText("n");
+    e.SachKto->SetText("0012");
+    e.TextFeld->SetText("  vorn und hinten ");
+    e.Anrede->SetText(" herr");
+    e.Name->SetText("Fritz Feld ");
+    e.Zusatz->SetText("z");
+    e.Strasse->SetText("Str. 5");
+    e.PLZ->SetText("05000");
+    e.Ort->SetText("ort");
+    e.Land->SetText("AT");
+    e.OnlineBankingPop->SetListIndex(3);
+    e.Kontoname->SetText("kn");
+    e.KontoInhaber->SetText("ki");
+    e.BLZ->SetText("BIC1");
+    e.KtoNr->SetText("AT61");
+    e.MandatsID->SetText("MX");
+    e.MandatsDatum->SetText(StringUtils::Date2Text(Date(2024, 2, 29)));
+    e.MandatsArtPop->SetListIndex(3);
+    e.Telefon->SetText("t");
+    e.Mobil->SetText("m");
+    e.Fax->SetText("f");
+    e.Mail->SetText("a@b.org");
+    e.Web->SetText("w");
+    e.Mahnung1->SetText("1");
+    e.Mahnung2->SetText("");
+    e.Mahnung3->SetText("999");
+    e.HauptPanel->SetValue(3);
+    ASSERT_TRUE(e.OK->Enabled());
+    e.OK->Push();
+    const std::map<std::string, std::string> erwartet = {
+        {"ID", id},
+        {"Mandant", GlobaleDaten::Mandant},
+        {"Konto", "5000"},
+        {"KundenArt", "1"},
+        {"AbrechnungArt", "1"},
+        {"SachKonto", "12"},
+        {"Textfeld", "  vorn und hinten "},
+        {"KdAnrede", " herr"},
+        {"KdName", "Fritz Feld "},
+        {"KdZusatz", "z"},
+        {"KdStrasse", "Str. 5"},
+        {"KdPLZ", "05000"},
+        {"KdOrt", "ort"},
+        {"KdLand", "AT"},
+        {"OnlineKonto", "4"},
+        {"KontoName", "kn"},
+        {"KontoInhaber", "ki"},
+        {"KontoBLZ", "BIC1"},
+        {"KontoNummer", "AT61"},
+        {"MandatsID", "MX"},
+        {"MandatsDatum", Wert("Personenkonten", id, "MandatsDatum").AsText()},
+        {"MandatsArt", "4"},
+        {"KdTelefon", "t"},
+        {"KdMobil", "m"},
+        {"KdFax", "f"},
+        {"KdMail", "a@b.org"},
+        {"KdWeb", "w"},
+        {"MahnungTage1", "1"},
+        {"MahnungTage2", "0"},
+        {"MahnungTage3", "999"},
+        {"BestandAktuell", Wert("Personenkonten", id, "BestandAktuell").AsText()},
+        {"StartWert", "0"}};
+    EXPECT_EQ(Zeile(id), erwartet);
+    ASSERT_TRUE(Wert("Personenkonten", id, "MandatsDatum").AsDate());
+    EXPECT_EQ(Wert("Personenkonten", id, "MandatsDatum").AsDate()->day, 29);
+    EXPECT_FALSE(Wert("Personenkonten", id, "BestandAktuell").AsBool());
+    // The editor waits for the next account: a fresh identifier with its panels, the first tab, the
+    // number field; what the next account likely shares stays.
+    EXPECT_NE(e.PersKtoID, id);
+    EXPECT_EQ(panels.log.back(), "Dokumente " + e.PersKtoID + " 0");
+    EXPECT_EQ(e.HauptPanel->Value(), 0);
+    EXPECT_EQ(e.Konto->Text(), "");
+    EXPECT_TRUE(Rot(*e.Konto));
+    EXPECT_FALSE(e.OK->Enabled());
+    EXPECT_EQ(e.Anrede->Text(), " herr");
+    EXPECT_EQ(e.Art->Text(), "C");
+    EXPECT_EQ(e.Abrechnung->Text(), "N");
+    EXPECT_EQ(e.OnlineBankingPop->ListIndex(), 3);
+    EXPECT_EQ(e.MandatsID->Text(), "MX");
+    EXPECT_EQ(e.KtoNr->Text(), "");
+    EXPECT_EQ(e.SachKtoAus->Text(), " ") << "the emptied ledger account was judged as it emptied";
+    e.Activate();
+    EXPECT_TRUE(WarteAufFokus(e, *e.Konto));
+}
+
+TEST_P(PersKtoLogikTest, AChangeWrites28ColumnsAndKeepsTheRest) {
+    Voll("P5", 42);
+    ASSERT_TRUE(db().Commit());
+    PersKtoBearbeiten& e = Aendern(42);
+    e.Art->SetText("d");
+    e.Abrechnung->SetText("g");
+    e.SachKto->SetText("1400");
+    e.TextFeld->SetText("t ");
+    for (gui::TextField* f :
+         {e.Anrede, e.Name, e.Zusatz, e.Strasse, e.PLZ, e.Ort, e.Land, e.Telefon, e.Mobil, e.Fax, e.Mail, e.Web})
+        f->SetText(f->Name() + "2");
+    e.OnlineBankingPop->SetListIndex(1);
+    e.Kontoname->SetText("kn2");
+    e.KontoInhaber->SetText("ki2");
+    e.BLZ->SetText("b2");
+    e.KtoNr->SetText("n2");
+    e.Mahnung1->SetText("");
+    e.Mahnung2->SetText("5");
+    e.Mahnung3->SetText("6");
+    ASSERT_TRUE(e.OK->Enabled());
+    e.OK->Push();
+    auto z = Zeile(Id("P5"));
+    EXPECT_EQ(z["ID"], Id("P5"));
+    EXPECT_EQ(z["Mandant"], GlobaleDaten::Mandant);
+    EXPECT_EQ(z["StartWert"], "500");
+    EXPECT_TRUE(Wert("Personenkonten", Id("P5"), "BestandAktuell").AsBool());
+    EXPECT_EQ(z["Konto"], "42");
+    EXPECT_EQ(z["KundenArt"], "2");
+    EXPECT_EQ(z["AbrechnungArt"], "2");
+    EXPECT_EQ(z["SachKonto"], "1400");
+    EXPECT_EQ(z["Textfeld"], "t ");
+    EXPECT_EQ(z["KdAnrede"], "Anrede2");
+    EXPECT_EQ(z["KdWeb"], "Web2");
+    EXPECT_EQ(z["OnlineKonto"], "2");
+    EXPECT_EQ(z["KontoNummer"], "n2");
+    EXPECT_EQ(z["MandatsID"], "") << "the domestic transfer takes no mandate";
+    EXPECT_FALSE(Wert("Personenkonten", Id("P5"), "MandatsDatum").AsDate());
+    EXPECT_EQ(z["MandatsArt"], "1");
+    EXPECT_EQ(z["MahnungTage1"], "0");
+    EXPECT_EQ(z["MahnungTage3"], "6");
+    EXPECT_FALSE(PersKtoBearbeiten::Offen());
+    EXPECT_EQ(aktualisierungen, 1);
+}
+
+TEST_P(PersKtoLogikTest, OutsideBookkeepingKindTwoAndNoLedgerAccount) {
+    ASSERT_TRUE(db().Execute("DELETE FROM Konten"));
+    ASSERT_TRUE(db().Commit());
+    PersKtoBearbeiten& e = Einfuegen();
+    e.Konto->SetText("07000");
+    e.PLZ->SetText("07000");
+    e.Art->SetText("C");
+    e.SachKto->SetText("1234");
+    ASSERT_TRUE(e.OK->Enabled());
+    e.OK->Push();
+    EXPECT_EQ(Anzahl("Personenkonten", "Konto = ? AND KundenArt = ? AND SachKonto = ?", {7000, 2, 10000}), 1);
+    PersKtoBearbeiten& a = Aendern(7000);
+    a.Art->SetText("C");
+    a.OK->Push();
+    EXPECT_EQ(Anzahl("Personenkonten", "Konto = ? AND KundenArt = ? AND SachKonto = ?", {7000, 2, 10000}), 1);
+}
+
+TEST_P(PersKtoLogikTest, AChangedAccountDeletedMeanwhileKeepsTheInput) {
+    PersKtoBearbeiten& e = Aendern(10001);
+    ASSERT_TRUE(
+        db().Execute("DELETE FROM Personenkonten WHERE Mandant = ? AND ID = ?", {GlobaleDaten::Mandant, Id("P1")}));
+    ASSERT_TRUE(db().Commit());
+    e.Name->SetText("Anna Neu");
+    e.OK->Push();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("10001 has been deleted at another workstation"), std::string::npos);
+    EXPECT_TRUE(PersKtoBearbeiten::Offen());
+    EXPECT_EQ(e.Name->Text(), "Anna Neu");
+    EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {10001}), 0) << "nothing is written";
+    EXPECT_EQ(aktualisierungen, 0);
+    EXPECT_TRUE(e.OK->Enabled()) << "OK is back for another try";
+}
+
+TEST_P(PersKtoLogikTest, SimilarAddressWarning) {
+    Add("Personenkonten", {{"ID", "P7"},
+                           {"Konto", 10007},
+                           {"KdName", "Bernd Brot"},
+                           {"KdStrasse", "Weg 2"},
+                           {"KdPLZ", "80331"},
+                           {"KdOrt", "M\xc3\xbcnchen"}});
+    ASSERT_TRUE(db().Commit());
+    PersKtoBearbeiten& e = Einfuegen();
+    Gueltig(e, "08000");
+    e.Name->SetText("Bernd Broth");
+    e.Strasse->SetText("Weg 2");
+    e.PLZ->SetText("80331");
+    e.Ort->SetText("M\xc3\xbcnchen");
+    std::string titel, text, ok, abbrechen;
+    bool okWaehrend = true;
+    for (int mal = 0; mal < 2; ++mal) {
+        ModalQueue q;
+        q.Then<CautionMeldung>([&](CautionMeldung& m) {
+            // While the question is open the save is under way: OK cannot be pressed a second time.
+            okWaehrend = e.OK->Enabled();
+            titel = m.Title();
+            text = m.Meldungstext().Text();
+            ok = m.OK().Caption();
+            abbrechen = m.Abbrechen().Caption();
+            m.Abbrechen().Push();
+        });
+        e.OK->Push();
+        EXPECT_EQ(q.Pending(), 0u) << "asked again at every OK";
+        EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {8000}), 0);
+        EXPECT_EQ(e.Name->Text(), "Bernd Broth");
+        EXPECT_TRUE(PersKtoBearbeiten::Offen());
+        EXPECT_TRUE(e.OK->Enabled());
+        EXPECT_EQ(aktualisierungen, 0);
+    }
+    EXPECT_FALSE(okWaehrend);
+    EXPECT_EQ(titel, "Similar address");
+    EXPECT_EQ(text, "A similar address exists. Do you wants to insert this entry?");
+    EXPECT_EQ(ok, "Insert");
+    EXPECT_EQ(abbrechen, "Cancel");
+    {
+        ModalQueue q;
+        q.Then<CautionMeldung>([](CautionMeldung& m) { m.OK().Push(); });
+        e.OK->Push();
+    }
+    EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {8000}), 1);
+    // A change is never asked about, even at the same address.
+    PersKtoBearbeiten& a = Aendern(8000);
+    a.Mahnung1->SetText("3");
+    {
+        ModalQueue q;
+        a.OK->Push();
+        EXPECT_EQ(q.Forced(), 0) << "no warning";
+    }
+    EXPECT_EQ(Anzahl("Personenkonten", "Konto = ? AND MahnungTage1 = ?", {8000, 3}), 1);
+}
+
+TEST_P(PersKtoLogikTest, ARefreshKeepsTheTypedFieldsAndChecksThemAgain) {
+    MitFakePanels();
+    PersKtoBearbeiten& e = Einfuegen();
+    Gueltig(e, "09000");
+    e.Name->SetText("getippt");
+    ASSERT_TRUE(e.KontoOK);
+    // Another workstation takes the number meanwhile; the refresh checks against what is stored now.
+    PersKonto("PX", 9000, "fremd");
+    ASSERT_TRUE(db().Commit());
+    panels.log.clear();
+    e.Aktualisiere();
+    EXPECT_EQ(e.Name->Text(), "getippt");
+    EXPECT_EQ(e.Konto->Text(), "09000");
+    EXPECT_FALSE(e.KontoOK);
+    EXPECT_FALSE(e.OK->Enabled());
+    EXPECT_EQ(panels.log.size(), 7u) << "all seven panels are filled anew";
+    EXPECT_FALSE(e.TextAenderung.Gesetzt());
+}
+
+TEST_P(PersKtoLogikTest, ClosingCleansUpOnlyWhatNoAccountCarries) {
+    // A change keeps everything of its account.
+    Add("KostenWerte", {{"ID", "KW1"}, {"ObjektID", "P1"}});
+    Add("Dokumente", {{"ID", "D1"}, {"MotherID", "P1"}, {"Art", 1}, {"Titel", "Vertrag"}});
+    ASSERT_TRUE(db().Commit());
+    Aendern(10001).Abbrechen->Push();
+    EXPECT_EQ(Anzahl("KostenWerte", "ObjektID = ?", {Id("P1")}), 1);
+    EXPECT_EQ(Anzahl("Dokumente", "MotherID = ?", {Id("P1")}), 1);
+    // A new account, closed when its existence cannot be asked: nothing is deleted, the user is told.
+    PersKtoBearbeiten& e = Einfuegen();
+    const std::string id = e.PersKtoID;
+    Add("KostenWerte", {{"ID", "KW2"}, {"ObjektID", id}});
+    Add("ZaehlerStaende", {{"ID", "ZS2"}, {"ObjektID", id}});
+    Add("ZahlungBetraege", {{"ID", "ZB2"}, {"ObjektID", id}});
+    ASSERT_TRUE(db().Commit());
+    ASSERT_TRUE(db().Execute("ALTER TABLE Personenkonten RENAME COLUMN ID TO AlteID"));
+    ASSERT_TRUE(db().Commit());
+    e.Abbrechen->Push();
+    EXPECT_FALSE(PersKtoBearbeiten::Offen());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("could not be removed"), std::string::npos);
+    EXPECT_EQ(Anzahl("KostenWerte", "ObjektID = ?", {id}), 1);
+    EXPECT_EQ(Anzahl("ZaehlerStaende", "ObjektID = ?", {id}), 1);
+    ASSERT_TRUE(db().Execute("ALTER TABLE Personenkonten RENAME COLUMN AlteID TO ID"));
+    ASSERT_TRUE(db().Commit());
+    // Answered "no account": every kind of row filed under the identifier goes.
+    PersKtoBearbeiten& n = Einfuegen();
+    const std::string neu = n.PersKtoID;
+    EXPECT_NE(neu, id) << "every insert mode draws an identifier of its own";
+    Add("KostenWerte", {{"ID", "KW3"}, {"ObjektID", neu}});
+    Add("ZaehlerStaende", {{"ID", "ZS3"}, {"ObjektID", neu}});
+    Add("ZahlungBetraege", {{"ID", "ZB3"}, {"ObjektID", neu}});
+    Add("KonstantenWerte", {{"ID", "KO3"}, {"ObjektID", neu}});
+    Add("TextInhalte", {{"ID", "TI3"}, {"ObjektID", neu}});
+    Add("Nutzer", {{"ID", "NU3"}, {"KontoID", neu}});
+    Add("Dokumente", {{"ID", "D3"}, {"MotherID", neu}, {"Art", 1}, {"Titel", "x"}});
+    ASSERT_TRUE(db().Commit());
+    n._AblageSchliessen_Action();
+    for (const char* t : {"KostenWerte", "ZaehlerStaende", "ZahlungBetraege", "KonstantenWerte", "TextInhalte"})
+        EXPECT_EQ(Anzahl(t, "ObjektID = ?", {neu}), 0) << t;
+    EXPECT_EQ(Anzahl("Nutzer", "KontoID = ?", {neu}), 0);
+    EXPECT_EQ(Anzahl("Dokumente", "MotherID = ?", {neu}), 0);
+    EXPECT_EQ(Anzahl("KostenWerte", "ObjektID = ?", {Id("P1")}), 1) << "other identifiers keep theirs";
+}
+
+TEST_P(PersKtoLogikTest, UnreadableVCardsChangeNothing) {
+    PersKtoBearbeiten& e = Einfuegen();
+    testsupport::TempDir dir;
+    auto schreibe = [&](const std::string& name, const std::string& inhalt) {
+        const auto p = dir.path() / name;
+        std::ofstream(p, std::ios::binary) << inhalt;
+        return p;
+    };
+    const std::string karte = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl Karte\r\nADR;TYPE=WORK:;;Weg 9;Ort;;11111;\r\n";
+    const std::vector<std::filesystem::path> dateien = {
+        dir.path(),                                                               // a folder
+        dir.path() / "fehlt.vcf",                                                 // cannot be opened
+        schreibe("leer.vcf", ""),                                                 // empty
+        schreibe("binaer.vcf", karte + std::string("\0\x01\x02", 3)),             // binary
+        schreibe("kein.vcf", "FN:Karl\r\nN:Karte;Karl\r\n"),                      // no BEGIN line
+        schreibe("latin1.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:M\xfcller\r\n"), // not UTF-8
+        schreibe("gross.vcf", karte + std::string(vCard::kMaxBytes, ' ')),        // over 1 MiB
+    };
+    std::optional<std::filesystem::path> datei;
+    gui::FileDialog::SetResponder([&](const gui::FileDialog::Request&) { return datei; });
+    for (gui::TextField* f : {e.Name, e.Strasse, e.PLZ, e.Ort, e.Telefon})
+        f->SetText("vorher");
+    for (const auto& d : dateien) {
+        meldungen.clear();
+        datei = d;
+        e.ImportierevCard->Push();
+        ASSERT_EQ(meldungen.size(), 1u) << d;
+        EXPECT_NE(meldungen[0].find("not possible to read this vCard"), std::string::npos) << d;
+        for (gui::TextField* f : {e.Name, e.Strasse, e.PLZ, e.Ort, e.Telefon})
+            EXPECT_EQ(f->Text(), "vorher") << d << " " << f->Name();
+    }
+    // A readable card replaces all five fields, also with nothing where it has nothing.
+    datei = schreibe("gut.vcf", karte);
+    e.Zusatz->SetText("bleibt");
+    e.ImportierevCard->Push();
+    EXPECT_EQ(e.Name->Text(), "Karl Karte");
+    EXPECT_EQ(e.Strasse->Text(), "Weg 9");
+    EXPECT_EQ(e.PLZ->Text(), "11111");
+    EXPECT_EQ(e.Ort->Text(), "Ort");
+    EXPECT_EQ(e.Telefon->Text(), "");
+    EXPECT_EQ(e.Zusatz->Text(), "bleibt");
+    gui::FileDialog::SetResponder({});
+}
+
+INSTANTIATE_BACKENDS(PersKtoLogikTest);
 
 } // namespace

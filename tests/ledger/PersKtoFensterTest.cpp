@@ -12,6 +12,7 @@
 #include "platform/gui/PushButton.h"
 #include "platform/gui/TextField.h"
 #include "support/ModalQueue.h"
+#include "ui/dialogs/CautionMeldung.h"
 #include "ui/dialogs/LoeschMeldung.h"
 
 namespace {
@@ -274,7 +275,13 @@ TEST_P(PersKtoFenster, CopyOpensTheEditorWithTheCopiedValues) {
     PersKtoBearbeiten& c = PersKtoBearbeiten::Instance();
     c.Konto->SetText("20001");
     ASSERT_TRUE(c.OK->Enabled());
-    c.OK->Push();
+    {
+        // The copy's address is the source's: the similar-address warning asks, and Insert goes on.
+        ModalQueue q;
+        q.Then<CautionMeldung>([](CautionMeldung& m) { m.OK().Push(); });
+        c.OK->Push();
+        EXPECT_EQ(q.Pending(), 0u);
+    }
     EXPECT_EQ(Anzahl("Personenkonten", "Konto = ?", {20001}), 1);
     EXPECT_EQ(Anzahl("Dokumente"), 4);
     EXPECT_EQ(Anzahl("Dokumente", "MotherID = ?", {"P9"}), 2);

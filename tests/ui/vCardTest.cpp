@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/gui/TextField.h"
 #include "platform/gui/Window.h"
 #include "support/TempDir.h"
@@ -120,6 +122,46 @@ TEST(vCardLines, SeveralCardsActOnTheSameValues) {
     card.Constructor();
     EXPECT_EQ(card.FullName, "");
     EXPECT_EQ(card.WorkTel, "1") << "the constructor empties four of the five values";
+}
+
+TEST(vCardBytes, WhatIsNoCardIsNotRead) {
+    const std::string karte = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl\r\nEND:VCARD\r\n";
+    const struct {
+        std::string bytes;
+        bool gelesen;
+        const char* what;
+    } cases[] = {
+        {karte, true, "a card"},
+        {"", false, "empty"},
+        {"FN:Karl\r\n", false, "no BEGIN line"},
+        {karte + std::string(1, '\0'), false, "a NUL byte: binary"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + karte, false, "a picture"},
+        {"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:M\xfcller\r\n", false, "a 3.0 card that is not UTF-8"},
+        {"BEGIN:VCARD\r\nFN:M\xfcller\r\n", false, "no version and not UTF-8"},
+        {"BEGIN:VCARD\r\nVERSION: 2.1\r\nFN:M\x9fller\r\n", true, "a 2.1 card in Mac Roman"},
+        {karte + std::string(vCard::kMaxBytes - karte.size(), ' '), true, "exactly the limit"},
+        {karte + std::string(vCard::kMaxBytes - karte.size() + 1, ' '), false, "one byte over the limit"},
+    };
+    for (const auto& c : cases) {
+        vCard card;
+        EXPECT_EQ(card.ParseBytes(c.bytes), c.gelesen) << c.what;
+    }
+    vCard card;
+    ASSERT_TRUE(card.ParseBytes("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:M\x9fller\r\n"));
+    EXPECT_EQ(card.FullName, "M\xc3\xbcller");
+}
+
+TEST(vCardFiles, ALargeFileIsRefusedBeforeItIsRead) {
+    testsupport::TempDir dir;
+    const auto p = dir.path() / "gross.vcf";
+    {
+        std::ofstream out(p, std::ios::binary);
+        out << "BEGIN:VCARD\r\nFN:Gross\r\n";
+        out << std::string(vCard::kMaxBytes, 'x');
+    }
+    vCard card;
+    EXPECT_FALSE(card.ParseCard(p));
+    EXPECT_EQ(card.FullName, "");
 }
 
 TEST(vCardFields, GetAdressFillsTheEditorsFieldsInItsOrder) {
