@@ -69,6 +69,8 @@ bool AktualisiereDB13(Connection& db, Kind kind);
 bool AktualisiereDB14(Connection& db, Kind kind);
 // Step 15: indices of the usage checks of cost centres and personal accounts.
 bool AktualisiereDB15(Connection& db, Kind kind);
+// Step 16: the index of the next booking number.
+bool AktualisiereDB16(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

@@ -22,8 +22,8 @@ namespace DBSchema {
 // identifiers by number (14); step 14 indexes the leading numbers of the voucher numbers, from which the
 // next voucher number is proposed (15); step 15 adds those through which the usage checks of cost
 // centres and personal accounts ask recurring bookings, debit positions, allocation keys and statements
-// (16).
-constexpr int kSchemaVersion = 16;
+// (16); step 16 indexes the booking numbers of a year, from which every posting draws its own (17).
+constexpr int kSchemaVersion = 17;
 
 // The number a journal identifier stands for: its leading digits read as a number, as each database
 // spells it. The seed of the identifier counter asks for the greatest of them, and the index
