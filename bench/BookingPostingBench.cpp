@@ -260,6 +260,10 @@ BENCHMARK_CAPTURE(Buchung, SteuerOPLeistung, Form_::SteuerOPLeistung)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 BENCHMARK_CAPTURE(Buchung, Splitt10, Form_::Splitt10)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK_CAPTURE(Buchung, Mehrfach, Form_::Mehrfach)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(Buchung, Mehrfach, Form_::Mehrfach)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 BENCHMARK_MAIN();

@@ -31,9 +31,11 @@ bool SplittModus(const BookingEntryForm& f) {
 // --- What the entry form asks ----------------------------------------------------------------------------
 
 bool BookingSideModes::SplittTesteSumme(Form& f) {
+    // A split booking without rows would post only the line to the intermediate account and leave that
+    // account open: OK stays disabled until the rows add up.
     if (SplittListe.empty()) {
         SplittHideDifferrenz();
-        return true;
+        return false;
     }
     std::int64_t differenz = StringUtils::Text2Betrag(f.Text(F_::Betrag));
     if (f.Aktiv(F_::Steuer))

@@ -168,6 +168,7 @@ TEST_P(PostingModes, TheDifferenceAndTheRowsAccountsGateOk) {
     Tippe(F::Text, "Teile");
     seiten.Modus_Action(*form, K::SollSplittBut);
     EXPECT_FALSE(seiten.SplittDifferenz.sichtbar) << "hidden while the list is empty";
+    EXPECT_FALSE(OK()) << "a split booking without rows is not posted";
     SplittZeile("4200", "", "60,00");
     EXPECT_TRUE(seiten.SplittDifferenz.sichtbar);
     EXPECT_EQ(seiten.SplittDifferenz.text, "40,00");
