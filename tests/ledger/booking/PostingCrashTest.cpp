@@ -152,6 +152,19 @@ protected:
             EXPECT_EQ(Berechnungen::BerechneSachSumSoll(konto, 1, 12, 2024), s->Int64Value("s"))
                 << was << ": debit sum of " << konto;
         }
+        // The yearly balances kept per account: a balance account shows debit less credit, an income
+        // account credit less debit.
+        for (const auto& [konto, art] : {std::pair{1200, 1}, {4000, 2}, {4100, 2}, {4200, 2}, {12, 1}, {1590, 1}}) {
+            auto s = d.Select("SELECT (SELECT COALESCE(SUM(Betrag), 0) FROM Buchungen WHERE Mandant = ? AND "
+                              "BuchungsJahr = 2024 AND Soll = ?) - (SELECT COALESCE(SUM(Betrag), 0) FROM Buchungen "
+                              "WHERE Mandant = ? AND BuchungsJahr = 2024 AND Haben = ?) AS s",
+                              {GlobaleDaten::Mandant, static_cast<long long>(konto), GlobaleDaten::Mandant,
+                               static_cast<long long>(konto)});
+            ASSERT_TRUE(s && !s->AtEnd());
+            const std::int64_t saldo = s->Int64Value("s");
+            EXPECT_EQ(Berechnungen::BerechneSachBestand(konto, art, art, 1, 12, 2024), art == 2 ? -saldo : saldo)
+                << was << ": balance of " << konto;
+        }
         d.Commit();
         GlobaleDaten::Datenbank = vorher;
     }
