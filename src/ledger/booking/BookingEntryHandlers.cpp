@@ -1,6 +1,7 @@
 #include "ledger/booking/BookingEntryHandlers.h"
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "core/Debug.h"
@@ -466,20 +467,34 @@ void BookingEntryHandlers::SeitenAusgeben() {
     if (b.SplittDifferenz().Text() != d.text)
         b.SplittDifferenz().SetText(d.text);
 
-    // The checklist: its rows when the accounts changed, the ticks in the hidden cell behind them.
+    // The checklist: its rows when the accounts changed, the ticks in the hidden cell behind them. The
+    // rows are matched by account, so an order the user chose by a heading stays.
     gui::ListBox& mehrfach = b.MehrfachListe();
+    std::map<std::string, const BookingSideModes::MehrfachZeile*> nachKonto;
+    for (const auto& z : m.MehrfachListe)
+        nachKonto.emplace(z.konto, &z);
     bool dieselben = mehrfach.RowCount() == static_cast<int>(m.MehrfachListe.size());
-    for (int r = 0; dieselben && r < mehrfach.RowCount(); ++r)
-        dieselben = mehrfach.Cell(r, 0) == m.MehrfachListe[static_cast<std::size_t>(r)].konto &&
-                    mehrfach.Cell(r, 1) == m.MehrfachListe[static_cast<std::size_t>(r)].name;
+    for (int r = 0; dieselben && r < mehrfach.RowCount(); ++r) {
+        const auto it = nachKonto.find(mehrfach.Cell(r, 0));
+        dieselben = it != nachKonto.end() && it->second->name == mehrfach.Cell(r, 1);
+    }
     if (!dieselben) {
+        std::int64_t zeile = 0, horizontal = 0;
+        DialogHilfsroutinen::ScrollPositionSave(mehrfach, zeile, horizontal);
         mehrfach.DeleteAllRows();
+        if (GlobaleDaten::VorEin) {
+            mehrfach.SetFontName(GlobaleDaten::VorEin->GetSchriftArtBildschirm());
+            mehrfach.SetTextSize(static_cast<double>(GlobaleDaten::VorEin->GetSchriftGroesseBildschirm()));
+        }
         for (const auto& z : m.MehrfachListe)
             mehrfach.AddRow({z.konto, z.name});
+        if (zeile < mehrfach.RowCount())
+            DialogHilfsroutinen::ScrollPositionRestore(mehrfach, zeile, horizontal);
     }
     bool neu = !dieselben;
     for (int r = 0; r < mehrfach.RowCount(); ++r) {
-        const std::string haken = m.MehrfachListe[static_cast<std::size_t>(r)].angehakt ? "1" : "";
+        const auto it = nachKonto.find(mehrfach.Cell(r, 0));
+        const std::string haken = it != nachKonto.end() && it->second->angehakt ? "1" : "";
         if (mehrfach.Cell(r, 2) != haken) {
             mehrfach.SetCell(r, 2, haken);
             neu = true;

@@ -207,6 +207,21 @@ TEST_P(PostingWindow, ChecklistTicksSingleRowsAndShiftRanges) {
     EXPECT_EQ(Haken(), "..x") << "from the new anchor, its state";
     gui::Keyboard::Forget();
 
+    // Sorted by a heading, the rows keep their ticks and their order through the next handlers.
+    l.SetSortedColumn(0);
+    l.SetColumnSortDirection(0, gui::ListBox::SortDirection::Descending);
+    l.Sort();
+    ASSERT_EQ(l.Cell(0, 0), "20001");
+    EXPECT_EQ(Haken(), "x..");
+    l.OnCellClick(2, 0);
+    EXPECT_EQ(l.Cell(2, 0), "10001");
+    EXPECT_EQ(Haken(), "x.x") << "the click ticks the row shown there";
+    Tippe(b.Text(), "Umlage Heizung");
+    EXPECT_EQ(l.Cell(0, 0), "20001") << "the user's order stays";
+    EXPECT_EQ(Haken(), "x.x");
+    l.OnCellClick(2, 0);
+    EXPECT_EQ(Haken(), "x..");
+
     // Posting books the ticked account and ends the mode.
     ASSERT_TRUE(b.OK().Enabled());
     Simulate::Click(b.OK());
