@@ -437,6 +437,31 @@ TEST_P(PostingRows, RecentTextsMoveToTheFrontExactlyAndOnlyAfterACommit) {
               (std::vector<std::string>{"D", "A", "B", "C", ""}));
 }
 
+TEST_P(PostingRows, ALongTextIsCutOnTheTaxRowOnlyByCharacters) {
+    Buecher();
+    OeffnePosting();
+    Kopf();
+    Eingabe(F::SollKto, "10001");
+    Eingabe(F::HabenKto, "4000");
+    Eingabe(F::Betrag, "119,00");
+    std::string text;
+    for (int i = 0; i < 250; ++i)
+        text += "\xC3\xA4"; // ä: two bytes, one character
+    Tippe(F::Text, text);
+    ASSERT_TRUE(OK());
+    ASSERT_TRUE(Buche()) << driver->Meldung();
+    const auto journal = Rows("Buchungen");
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0].at("textfeld"), text) << "the net row keeps the whole text";
+    std::string steuer = "Tax (U19): ";
+    for (int i = 0; i < 250 - 11; ++i)
+        steuer += "\xC3\xA4";
+    EXPECT_EQ(journal[1].at("textfeld"), steuer);
+    const auto op = Rows("OP");
+    ASSERT_EQ(op.size(), 1u);
+    EXPECT_EQ(op[0].at("textfeld"), text);
+}
+
 INSTANTIATE_BACKENDS(PostingRows);
 
 } // namespace
