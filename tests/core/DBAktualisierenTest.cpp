@@ -9,6 +9,7 @@
 #include "core/Hilfsroutinen.h"
 #include "core/SumQueries.h"
 #include "support/SchemaDatabase.h"
+#include "ui/DialogHilfsroutinenNummern.h"
 
 namespace {
 
@@ -337,6 +338,20 @@ TEST_P(DBAktualisierenTest, Step13IndexesTheIdentifiersByNumber) {
     EXPECT_EQ(it->second.columns, std::vector<std::string>{testsupport::kExpressionKey});
     EXPECT_EQ(Hilfsroutinen::UniqueIDSeed(db()), 12345678901.0);
     EXPECT_EQ(Text(db(), "SELECT COUNT(*) FROM Buchungen"), "6");
+}
+
+TEST_P(DBAktualisierenTest, Step17IndexesTheBookingNumbersOfAYear) {
+    MakeSchema(17);
+    ASSERT_TRUE(db().Execute("INSERT INTO Buchungen (ID, Mandant, BuchungsJahr, BuchNummer) VALUES ('b901', 'Haus A', "
+                             "2024, 41), ('b902', 'Haus A', 2023, 99)"));
+    ASSERT_TRUE(db().Commit());
+    Upgrade();
+    const auto idx = testsupport::CatalogIndices(db());
+    const auto it = idx.find("buchungenmjbn");
+    ASSERT_NE(it, idx.end());
+    EXPECT_EQ(it->second.columns, (std::vector<std::string>{"mandant", "buchungsjahr", "buchnummer"}));
+    EXPECT_EQ(DialogHilfsroutinen::DrawBookingNumber(db(), "Haus A", 2024), 42);
+    db().Rollback();
 }
 
 // 30,000,000.00 does not fit the 32-bit integers the open items had on a PostgreSQL server.
