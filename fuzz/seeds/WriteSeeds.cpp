@@ -206,6 +206,10 @@ void Dateien() {
     Seed("Kontenplan", "plan.txt",
          mac("Nr\tArt\tAusw\tSt\tA\tText\r0100\tD\tB\t\t\tGrundstücke\r1200\tD\tB\tV19\tA\tBank\r\n4000\tC\tE\t\t\tMieten\r"));
 
+    // Redirects as web servers send them, then a file name of the index.
+    Seed("Weiterleitung", "absolut.txt", "https://cdn.example.org/kontenplaene/index.txt" + std::string(1, '\0') + "skr04.txt");
+    Seed("Weiterleitung", "relativ.txt", "../neu/index.txt?x=1#a" + std::string(1, '\0') + "Plan für WEG.txt");
+
     // The control file and the semaphore file as written on another computer.
     fuzz::QuietProcess();
     const auto sema = fuzz::Scratch() / "sema-seed.txt";
