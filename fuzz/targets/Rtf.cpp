@@ -19,4 +19,12 @@ LINVEXA_FUZZ_TARGET(Rtf) {
     FUZZ_CHECK(again.Text() == text.Text(), "the text read back differs: " + again.Text());
     FUZZ_CHECK(again == text, "the runs read back differ");
     FUZZ_CHECK(again.ToRTF() == rtf, "the text written a second time differs");
+
+    // The style carriers of layout elements take the style of their one run.
+    platform::TextStyle stil;
+    if (platform::StyleOfSingleRun(input, stil)) {
+        platform::TextStyle wieder;
+        FUZZ_CHECK(platform::StyleOfSingleRun(platform::StyleCarrier(stil), wieder) && wieder == stil,
+                   "a style carrier does not keep its style");
+    }
 }
