@@ -35,7 +35,7 @@ fuzz-build: deps
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
 		cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLINVEXA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 			-DCMAKE_CXX_COMPILER=clang++ $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
 # Writes the seed corpora anew with the program's own writers (fuzz/corpus/<target>/).
 fuzz-seeds: build
