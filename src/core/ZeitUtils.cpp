@@ -138,8 +138,11 @@ bool ParseDatum(const std::string& text, std::optional<Date>& date) {
     else if (year >= 51 && year <= 99)
         year += 1900;
     // Only a date of the calendar the program keeps reaches the caller: a refused text leaves the
-    // reference alone, so a year of seventeen digits never reaches the seconds arithmetic.
-    if (year < Date::FirstYear || year > Date::LastYear || !IsValidCalendarDate(year, month, day))
+    // reference alone, so a year of seventeen digits never reaches the seconds arithmetic. A year the
+    // program keeps for "no date" (1715 and before) is refused too: taken, it would show as an empty
+    // field and be stored as no date.
+    if (year < Date::FirstYear || year > Date::LastYear || !IsValidCalendarDate(year, month, day) ||
+        Date(year, month, day).IstKeinDatum())
         return false;
     parsed.Year = year;
     parsed.Month = month;

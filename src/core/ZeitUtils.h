@@ -10,8 +10,9 @@
 
 namespace ZeitUtils {
 
-// True when the text names an existing date of the years 1 to 9999 in the client's date format, which the
-// reference then holds. Any other text leaves the reference as it was.
+// True when the text names an existing date of the years 1716 to 9999 in the client's date format, which
+// the reference then holds (earlier years are the program's "no date"). Any other text leaves the
+// reference as it was.
 bool ParseDatum(const std::string& text, std::optional<Date>& date);
 void ZerlegeDatum(const std::string& text, const std::string& separator, std::int64_t& first, std::int64_t& second,
                   std::int64_t& third);

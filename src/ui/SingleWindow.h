@@ -24,7 +24,10 @@ public:
         return *w;
     }
     static bool Exists() { return Slot() != nullptr; }
-    static bool Offen() requires requires(const T& t) { t.IstOffen(); }
+    // A template of its own, so the test waits for the call, where the window class is complete (clang
+    // would otherwise judge it while the class is still being defined).
+    template <class W = T>
+    static bool Offen() requires requires(const W& w) { w.IstOffen(); }
     { return Slot() && Slot()->IstOffen(); }
     static void Release() { Slot().reset(); }
 

@@ -19,6 +19,16 @@ Gtk::Window* FrontToplevel() {
     return front ? static_cast<Gtk::Window*>(&front->Impl()) : nullptr;
 }
 
+// Whether the key holds a text GTK can read (present and valid UTF-8).
+bool HasText(const Glib::KeyFile& file, const char* group, const char* key) {
+    try {
+        file.get_string(group, key);
+        return true;
+    } catch (const Glib::Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 struct PageSetup::Impl {
@@ -63,6 +73,11 @@ bool PageSetup::FromText(const std::string& text) {
     try {
         Glib::KeyFile file;
         if (!file.load_from_data(text))
+            return false;
+        // GTK reads a paper named by its PPD name without a readable name or display name through a
+        // null pointer and ends the program; such a stored text holds no set-up the program wrote.
+        if (file.has_group("Page Setup") && HasText(file, "Page Setup", "PPDName") &&
+            !HasText(file, "Page Setup", "Name") && !HasText(file, "Page Setup", "DisplayName"))
             return false;
         auto page = Gtk::PageSetup::create_from_key_file(file);
         Glib::RefPtr<Gtk::PrintSettings> settings = Gtk::PrintSettings::create();
