@@ -19,6 +19,8 @@
 #include "print/Drucken.h"
 #include "property/FunktionenAnzeigen.h"
 #include "property/FunktionenBearbeiten.h"
+#include "property/EinheitAnzeigen.h"
+#include "property/EinheitBearbeiten.h"
 #include "property/ObjektAnzeigen.h"
 #include "property/ObjektBearbeiten.h"
 #include "property/VerteilSchlAnzeigen.h"
@@ -165,6 +167,8 @@ void Registriere() {
     MeldeAdapter<AbrechnungsListeErsatz>("AbrechnungAnzeigen");
     MeldeAdapter<OffeneListe<ObjektAnzeigen>>("ObjektAnzeigen");
     MeldeAdapter<OffenerDialog<ObjektBearbeiten>>("ObjektBearbeiten");
+    MeldeAdapter<OffeneListe<EinheitAnzeigen>>("EinheitAnzeigen");
+    MeldeAdapter<OffenerDialog<EinheitBearbeiten>>("EinheitBearbeiten");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -191,6 +195,8 @@ void GibFrei() {
     AbrechnungBearbeitenFenster::Release();
     ObjektBearbeiten::Release();
     ObjektAnzeigen::Release();
+    EinheitBearbeiten::Release();
+    EinheitAnzeigen::Release();
 }
 
 } // namespace FensterRegister

@@ -111,6 +111,19 @@ enum class ObjektReferenz {
 std::optional<bool> DBReferenziertObjekt(ObjektReferenz referenz, std::int64_t nummer, const std::string& id);
 std::optional<bool> DBExistsObjekteNummer(std::int64_t nummer);
 std::optional<bool> DBExistsObjekteID(const std::string& id);
+// Whether a unit is referred to in a way that keeps it from being deleted: statements name it by its
+// number, occupancy periods and the service of a booking, a recurring booking or a debit position by its
+// identifier.
+enum class EinheitReferenz {
+    Nutzer,         // an occupancy period of the unit
+    Abrechnungen,   // a statement of the unit
+    Buchungen,      // a booking whose service is assigned to the unit
+    DauerBuchungen, // a recurring booking whose service is assigned to it
+    SollStellungen, // a debit position whose service is assigned to it
+};
+std::optional<bool> DBReferenziertEinheit(EinheitReferenz referenz, std::int64_t nummer, const std::string& id);
+std::optional<bool> DBExistsEinheitenNummer(std::int64_t nummer);
+std::optional<bool> DBExistsEinheitenID(const std::string& id);
 
 // Tax keys (SteuerSchluessel).
 std::unique_ptr<platform::db::RecordSet> DBSelSteuer();

@@ -186,4 +186,28 @@ std::optional<bool> DBExistsObjekteID(const std::string& id) {
     return ExistsScoped("Objekte", "ID = ?", {id});
 }
 
+std::optional<bool> DBReferenziertEinheit(EinheitReferenz referenz, std::int64_t nummer, const std::string& id) {
+    switch (referenz) {
+    case EinheitReferenz::Nutzer:
+        return ExistsScoped("Nutzer", "EinheitID = ?", {id});
+    case EinheitReferenz::Abrechnungen:
+        return ExistsScoped("Abrechnungen", "EinheitNummer = ?", {nummer});
+    case EinheitReferenz::Buchungen:
+        return ExistsScoped("Buchungen", "LeistEinheitID = ?", {id});
+    case EinheitReferenz::DauerBuchungen:
+        return ExistsScoped("DauerBuchungen", "LeistEinheitID = ?", {id});
+    case EinheitReferenz::SollStellungen:
+        return ExistsScoped("SollStellungen", "LeistEinheitID = ?", {id});
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> DBExistsEinheitenNummer(std::int64_t nummer) {
+    return ExistsScoped("Einheiten", "Nummer = ?", {nummer});
+}
+
+std::optional<bool> DBExistsEinheitenID(const std::string& id) {
+    return ExistsScoped("Einheiten", "ID = ?", {id});
+}
+
 } // namespace DBInterface

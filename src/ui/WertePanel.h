@@ -41,7 +41,8 @@ public:
 
 namespace WertePanels {
 
-enum class Art { Nutzer, Konstanten, Texte, Kosten, Zaehler, Zahlungen, Dokumente };
+// Nutzer lists the units a personal account occupies, NutzerEinheit the accounts that occupy a unit.
+enum class Art { Nutzer, NutzerEinheit, Konstanten, Texte, Kosten, Zaehler, Zahlungen, Dokumente };
 
 // Makes a panel of the kind on the host (a window or a tab page) at window coordinates, named.
 using Fabrik = std::function<std::unique_ptr<WertePanel>(platform::gui::Container& host, const std::string& name,
