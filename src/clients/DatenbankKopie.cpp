@@ -58,6 +58,11 @@ public:
 
     std::int64_t Kopiere() {
         Leere();
+        // Filling a table and then indexing it is many times faster than keeping its indices up to date
+        // row by row; the copy's transaction covers both, so the target never lacks an index.
+        for (const auto& index : def_.indices)
+            Pruefe(ziel_.Execute(std::string("DROP INDEX IF EXISTS ") + Name(ziel_.kind(), index.name)), ziel_,
+                   std::string("The indices of ") + def_.name + " cannot be rebuilt");
         if (quelle_.kind() == Kind::SQLite)
             LeseNachRowid();
         else if (hatID_)
@@ -65,6 +70,9 @@ public:
         else
             LeseAlles();
         Schreibe();
+        for (const auto& index : def_.indices)
+            Pruefe(ziel_.Execute(DBSchema::CreateIndexSQL(def_, index, ziel_.kind())), ziel_,
+                   std::string("The indices of ") + def_.name + " cannot be rebuilt");
         return geschrieben_;
     }
 
