@@ -101,6 +101,7 @@ private:
 
     // A local file is read by its row numbers, which every row has once, whatever its ID.
     void LeseNachRowid() {
+        versatz_ = 1;
         std::int64_t letzte = -1;
         for (;;) {
             auto rs =
@@ -159,14 +160,15 @@ private:
     void Zeile(const platform::db::RecordSet& rs) {
         if (Auslassen(rs))
             return;
-        for (const auto& c : def_.columns)
-            werte_.push_back(Wert(rs, c));
+        // The select names the columns in the schema's order, after the row number where there is one:
+        // read by position, not looked up by name a million times.
+        for (std::size_t i = 0; i < def_.columns.size(); ++i)
+            werte_.push_back(Wert(rs.Field(static_cast<int>(i + versatz_)), def_.columns[i]));
         if (++zeilen_ >= maxZeilen_)
             Schreibe();
     }
 
-    Value Wert(const platform::db::RecordSet& rs, const DBSchema::ColumnDef& c) {
-        const Value& v = rs.Field(c.name);
+    Value Wert(const Value& v, const DBSchema::ColumnDef& c) {
         if (v.IsNull())
             return Value();
         switch (c.type) {
@@ -237,6 +239,7 @@ private:
     std::string spalten_;
     std::string zielSpalten_;
     bool hatID_ = false;
+    std::size_t versatz_ = 0;
     std::size_t maxZeilen_ = 1;
     std::size_t zeilen_ = 0;
     Params werte_;
