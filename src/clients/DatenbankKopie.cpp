@@ -250,6 +250,13 @@ private:
 
 Ergebnis Kopiere(Connection& quelle, Connection& ziel, const Optionen& optionen) {
     Ergebnis e;
+    // Any failure gives the whole copy up, so no statement needs a savepoint of its own.
+    struct Sicherungspunkte {
+        Connection& db;
+        bool vorher;
+        ~Sicherungspunkte() { db.SetStatementSavepoints(vorher); }
+    } sicherungspunkte{ziel, ziel.StatementSavepoints()};
+    ziel.SetStatementSavepoints(false);
     TransactionScope scope(ziel);
     try {
         for (const auto& def : DBSchema::TablesAt(DBSchema::kSchemaVersion)) {

@@ -60,8 +60,9 @@ TEST_P(AnmeldungTest, PasswordAndRightDecideTheLogin) {
     for (const Fall& f : faelle) {
         const auto a = Anmeldung::Anmelden(db(), f.benutzer, f.passwort, f.mandant);
         EXPECT_EQ(a.ergebnis, f.ergebnis) << f.benutzer << "/" << f.passwort << "/" << f.mandant;
-        if (f.ergebnis == E::Zugelassen)
+        if (f.ergebnis == E::Zugelassen) {
             EXPECT_EQ(a.rolle, f.rolle) << f.benutzer << "/" << f.mandant;
+        }
     }
     EXPECT_TRUE(Anmeldung::Anmelden(db(), "Anna", "Anna-1", "Alpha").verwalter);
 }
