@@ -58,6 +58,11 @@ public:
 
     std::int64_t Kopiere() {
         Leere();
+        // Filling a table and then indexing it is many times faster than keeping its indices up to date
+        // row by row; the copy's transaction covers both, so the target never lacks an index.
+        for (const auto& index : def_.indices)
+            Pruefe(ziel_.Execute(std::string("DROP INDEX IF EXISTS ") + Name(ziel_.kind(), index.name)), ziel_,
+                   std::string("The indices of ") + def_.name + " cannot be rebuilt");
         if (quelle_.kind() == Kind::SQLite)
             LeseNachRowid();
         else if (hatID_)
@@ -65,6 +70,9 @@ public:
         else
             LeseAlles();
         Schreibe();
+        for (const auto& index : def_.indices)
+            Pruefe(ziel_.Execute(DBSchema::CreateIndexSQL(def_, index, ziel_.kind())), ziel_,
+                   std::string("The indices of ") + def_.name + " cannot be rebuilt");
         return geschrieben_;
     }
 
@@ -93,6 +101,7 @@ private:
 
     // A local file is read by its row numbers, which every row has once, whatever its ID.
     void LeseNachRowid() {
+        versatz_ = 1;
         std::int64_t letzte = -1;
         for (;;) {
             auto rs =
@@ -151,14 +160,15 @@ private:
     void Zeile(const platform::db::RecordSet& rs) {
         if (Auslassen(rs))
             return;
-        for (const auto& c : def_.columns)
-            werte_.push_back(Wert(rs, c));
+        // The select names the columns in the schema's order, after the row number where there is one:
+        // read by position, not looked up by name a million times.
+        for (std::size_t i = 0; i < def_.columns.size(); ++i)
+            werte_.push_back(Wert(rs.Field(static_cast<int>(i + versatz_)), def_.columns[i]));
         if (++zeilen_ >= maxZeilen_)
             Schreibe();
     }
 
-    Value Wert(const platform::db::RecordSet& rs, const DBSchema::ColumnDef& c) {
-        const Value& v = rs.Field(c.name);
+    Value Wert(const Value& v, const DBSchema::ColumnDef& c) {
         if (v.IsNull())
             return Value();
         switch (c.type) {
@@ -229,6 +239,7 @@ private:
     std::string spalten_;
     std::string zielSpalten_;
     bool hatID_ = false;
+    std::size_t versatz_ = 0;
     std::size_t maxZeilen_ = 1;
     std::size_t zeilen_ = 0;
     Params werte_;
@@ -239,6 +250,13 @@ private:
 
 Ergebnis Kopiere(Connection& quelle, Connection& ziel, const Optionen& optionen) {
     Ergebnis e;
+    // Any failure gives the whole copy up, so no statement needs a savepoint of its own.
+    struct Sicherungspunkte {
+        Connection& db;
+        bool vorher;
+        ~Sicherungspunkte() { db.SetStatementSavepoints(vorher); }
+    } sicherungspunkte{ziel, ziel.StatementSavepoints()};
+    ziel.SetStatementSavepoints(false);
     TransactionScope scope(ziel);
     try {
         for (const auto& def : DBSchema::TablesAt(DBSchema::kSchemaVersion)) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "KundenBasis.h"
+#include "app/App.h"
 #include "app/AppDienste.h"
+#include "app/menu/Menue.h"
 #include "clients/About.h"
 #include "clients/KopiereDB.h"
 #include "clients/MandantAuswaehlen.h"
@@ -111,6 +113,20 @@ TEST_P(MenueWegeTest, CopyingFromAPickedFileFillsTheOpenDatabase) {
     EXPECT_EQ(rs->Field(0).AsInt64(), 1);
     rs = db().Select("SELECT COUNT(*) FROM Voreinstellung WHERE Feld = 'Mandanten' AND Wert = 'Alpha'");
     EXPECT_EQ(rs->Field(0).AsInt64(), 0) << "the target's rows were replaced";
+}
+
+TEST_P(MenueWegeTest, OnlyTheEditorsRoleChangesData) {
+    App app(StandardDienste());
+    auto& leser = Menue::GetQuellen().leser;
+    ASSERT_TRUE(leser);
+    struct Fall {
+        std::int64_t rolle;
+        bool nurLesen;
+    };
+    for (const Fall& f : {Fall{3, false}, Fall{2, true}, Fall{1, true}, Fall{7, true}, Fall{0, true}}) {
+        GlobaleDaten::VorEin->SetBerechtigung(f.rolle);
+        EXPECT_EQ(leser(), f.nurLesen) << f.rolle;
+    }
 }
 
 INSTANTIATE_BACKENDS(MenueWegeTest);

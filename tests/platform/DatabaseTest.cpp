@@ -63,6 +63,24 @@ TEST_P(ConnectionTest, FailedStatementSetsErrorAndKeepsEarlierWrites) {
     EXPECT_EQ(rs->StringValue("Name"), "first");
 }
 
+// Without statement savepoints a run writes faster and gives everything up on a failure: on PostgreSQL
+// the failed statement ends the transaction's usefulness, and the rollback leaves nothing behind.
+TEST_P(ConnectionTest, WithoutStatementSavepointsAFailureIsUndoneWhole) {
+    EXPECT_TRUE(db().StatementSavepoints());
+    db().SetStatementSavepoints(false);
+    ASSERT_TRUE(db().Execute("INSERT INTO T (Mandant, ID, Name) VALUES (?, ?, ?)", {"M", "1", "first"}));
+    EXPECT_FALSE(db().Execute("INSERT INTO NoSuchTable (X) VALUES (?)", {1}));
+    if (IsPostgres()) {
+        EXPECT_FALSE(db().Execute("INSERT INTO T (Mandant, ID, Name) VALUES (?, ?, ?)", {"M", "2", "second"}));
+    }
+    ASSERT_TRUE(db().Rollback());
+    db().SetStatementSavepoints(true);
+    auto rs = db().Select("SELECT COUNT(*) AS N FROM T");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Int64Value("n"), 0);
+    db().Rollback();
+}
+
 TEST_P(ConnectionTest, RollbackDropsUncommittedWrites) {
     ASSERT_TRUE(db().Execute("INSERT INTO T (Mandant, ID) VALUES (?, ?)", {"M", "1"}));
     EXPECT_TRUE(db().InTransaction());

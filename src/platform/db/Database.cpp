@@ -674,7 +674,7 @@ bool Connection::PGRun(const std::string& sql, const Params& params, RecordSet* 
     const bool write = IsWriteStatement(sql);
     if (write && !BeginIfNeeded())
         return false;
-    const bool guarded = inTransaction_;
+    const bool guarded = inTransaction_ && statementSavepoints_;
     if (guarded) {
         PGresult* r = PQexec(c, "SAVEPOINT linvexa_stmt");
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;

@@ -93,7 +93,10 @@ class RecordSet {
 public:
     std::int64_t RecordCount() const { return static_cast<std::int64_t>(rows_.size()); }
     bool AtEnd() const { return pos_ >= rows_.size(); }
-    void MoveNext() { if (pos_ < rows_.size()) ++pos_; }
+    void MoveNext() {
+        if (pos_ < rows_.size())
+            ++pos_;
+    }
     void MoveFirst() { pos_ = 0; }
     // Stands on the row of that index, or at the end when there is none.
     void MoveTo(std::size_t row) { pos_ = row < rows_.size() ? row : rows_.size(); }
@@ -119,7 +122,10 @@ public:
     void Edit();
     void SetField(const std::string& name, Value v);
     bool Update();
-    void Close() { rows_.clear(); pos_ = 0; }
+    void Close() {
+        rows_.clear();
+        pos_ = 0;
+    }
 
 private:
     friend class Connection;
@@ -138,8 +144,8 @@ private:
 
 // Parameters of a connection, filled from the preference file.
 struct ConnectParams {
-    std::string path;         // SQLite file
-    std::string host;         // server
+    std::string path; // SQLite file
+    std::string host; // server
     int port = 0;
     std::string databaseName;
     std::string user;
@@ -187,6 +193,13 @@ public:
     // Grows by one with every rollback of uncommitted work, so caches in memory can tell that values
     // they took from inside a transaction may no longer be in the database.
     std::uint64_t RollbackGeneration() const { return rollbackGeneration_; }
+
+    // PostgreSQL: each statement inside a transaction runs under a savepoint of its own, so that a failed
+    // one leaves the earlier uncommitted work as SQLite does. A run that writes very many statements in
+    // one transaction and gives the whole transaction up on any failure (the copy of a whole database)
+    // turns this off for its duration: thousands of savepoints slow the server's every row check.
+    void SetStatementSavepoints(bool on) { statementSavepoints_ = on; }
+    bool StatementSavepoints() const { return statementSavepoints_; }
 
     // A second connection to the same database, opened on first use and owned by this one, for work
     // that must commit on its own without committing this connection's open transaction (drawing from
@@ -238,6 +251,7 @@ private:
     bool RealRollback();
 
     bool inTransaction_ = false;
+    bool statementSavepoints_ = true;
     int scopeDepth_ = 0;
     bool scopeFailed_ = false;
     std::vector<std::function<void()>> atCommit_;
