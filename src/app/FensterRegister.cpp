@@ -20,7 +20,11 @@
 #include "property/FunktionenAnzeigen.h"
 #include "property/FunktionenBearbeiten.h"
 #include "property/ObjektAnzeigen.h"
+#include "property/KonstantenBearbeiten.h"
 #include "property/ObjektBearbeiten.h"
+#include "property/TexteBearbeiten.h"
+#include "property/VariablenAnzeigen.h"
+#include "property/VariablenWerteListe.h"
 #include "property/VerteilSchlAnzeigen.h"
 #include "property/VerteilSchlBearbeiten.h"
 #include "statements/AbrechnungBearbeitenFenster.h"
@@ -165,6 +169,12 @@ void Registriere() {
     MeldeAdapter<AbrechnungsListeErsatz>("AbrechnungAnzeigen");
     MeldeAdapter<OffeneListe<ObjektAnzeigen>>("ObjektAnzeigen");
     MeldeAdapter<OffenerDialog<ObjektBearbeiten>>("ObjektBearbeiten");
+    MeldeAdapter<OffeneListe<KonstantenAnzeigen>>("KonstantenAnzeigen");
+    MeldeAdapter<OffenerDialog<KonstantenBearbeiten>>("KonstantenBearbeiten");
+    MeldeAdapter<OffeneListe<TexteAnzeigen>>("TexteAnzeigen");
+    MeldeAdapter<OffenerDialog<TexteBearbeiten>>("TexteBearbeiten");
+    // The constant and text panels of the property, unit and personal-account editors.
+    VariablenWerteListe::Installiere();
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -191,6 +201,10 @@ void GibFrei() {
     AbrechnungBearbeitenFenster::Release();
     ObjektBearbeiten::Release();
     ObjektAnzeigen::Release();
+    KonstantenBearbeiten::Release();
+    KonstantenAnzeigen::Release();
+    TexteBearbeiten::Release();
+    TexteAnzeigen::Release();
 }
 
 } // namespace FensterRegister
