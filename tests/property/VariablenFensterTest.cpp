@@ -9,6 +9,7 @@
 #include "ledger/StammdatenBasis.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/BevelButton.h"
+#include "platform/gui/Label.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/PushButton.h"
@@ -19,13 +20,14 @@
 #include "property/TexteBearbeiten.h"
 #include "property/VariablenAnzeigen.h"
 #include "property/VariablenWerteListe.h"
+#include "support/ModalQueue.h"
 #include "support/TestEnv.h"
+#include "ui/dialogs/LoeschMeldung.h"
 #include "ui/ListCommands.h"
 
 namespace {
 
 namespace gui = platform::gui;
-using testsupport::RequireDisplay;
 
 class VariablenFensterTest : public testsupport::StammdatenBasis {
 protected:
@@ -165,7 +167,11 @@ TEST_P(VariablenFensterTest, TheConstantListShowsRowsAndDeletesByID) {
     const int spalten = l.Hauptliste().ColumnCount();
     EXPECT_EQ(l.Hauptliste().Cell(0, spalten), "8") << "the ID sits right after the shown columns";
     l.Hauptliste().SetSelected(0, true);
-    l.Loesche();
+    {
+        testsupport::ModalQueue q;
+        q.Then<LoeschMeldung>([](LoeschMeldung& d) { d.OK().Push(); });
+        l.Loesche();
+    }
     EXPECT_EQ(Anzahl("Konstanten"), 0);
     EXPECT_EQ(Anzahl("KonstantenWerte"), 0);
     EXPECT_EQ(l.Hauptliste().RowCount(), 0);
