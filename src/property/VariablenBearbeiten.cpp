@@ -406,6 +406,21 @@ void VariablenBearbeiten::OK_Action() {
         frage.cancelCaption = Resourcen::ResAbbrechen();
         uebertragen = frage.ShowModal() == gui::MessageDialog::Result::Action;
     }
+    if (Aendern && alt_ && w->ebene != alt_->ebene) {
+        // A level change drops every value of the old level: entered ones only after a yes. A failed
+        // lookup counts as values entered.
+        const auto abweichend = VariablenSpeichern::AbweichendeWerte(art_, *alt_);
+        if (!abweichend || *abweichend) {
+            gui::MessageDialog frage;
+            frage.icon = gui::MessageIcon::Caution;
+            frage.title = texte_.vorgabeTitel();
+            frage.message = StringUtils::ErsetzeText(
+                ResEbeneText(), Eintrag(GlobaleDaten::EbenenTexte(), alt_->ebene));
+            frage.cancelCaption = Resourcen::ResAbbrechen();
+            if (frage.ShowModal() != gui::MessageDialog::Result::Action)
+                return;
+        }
+    }
     const auto antwort = VariablenSpeichern::Speichere(art_, *w, Aendern ? alt_ : std::nullopt, uebertragen);
     if (!antwort.ok()) {
         using E = VariablenSpeichern::Ergebnis;

@@ -28,6 +28,10 @@ class VariablenBearbeiten : public EditDialog {
 public:
     using Art = VariablenSpeichern::Art;
 
+    static constexpr Text ResEbeneText{"VariablenBearbeiten.ResEbeneText",
+                                       "Changing the level deletes the values entered for the existing ^1.\r\rDo "
+                                       "you want to change the level?"};
+
     void SetzeEinfuegen();
     void Aktualisiere();
     // Change and copy mode for the client's definition with the name; false, with the dialog untouched,

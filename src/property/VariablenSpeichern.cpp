@@ -201,6 +201,16 @@ Geladen Lade(Art art, const std::string& name) {
     return g;
 }
 
+std::optional<bool> AbweichendeWerte(Art art, const Werte& alt) {
+    const Tabellen& t = TabellenVon(art);
+    auto rs = Db().Select("SELECT 1 AS Da FROM " + S(t.werte) + " WHERE Mandant = ? AND " + t.bezug +
+                              " = ? AND Wert <> ? LIMIT 1",
+                          {GlobaleDaten::Mandant, alt.id, Vorgabe(art, alt)});
+    if (!rs)
+        return std::nullopt;
+    return !rs->AtEnd();
+}
+
 bool VorgabeGeaendert(Art art, const Werte& alt, const Werte& neu) {
     if (art == Art::Konstanten)
         return alt.vorgabeZahl != neu.vorgabeZahl;

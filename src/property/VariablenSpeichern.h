@@ -76,6 +76,10 @@ Geladen Lade(Art art, const std::string& name);
 // Whether the default of `neu` differs from that of `alt` (exact comparison).
 bool VorgabeGeaendert(Art art, const Werte& alt, const Werte& neu);
 
+// Whether any value of the definition differs from its default `alt` (what a level change would drop);
+// nothing when the query failed.
+std::optional<bool> AbweichendeWerte(Art art, const Werte& alt);
+
 // Inserts a new definition and fills its level (alt empty), or changes the definition alt.id: a changed
 // level drops its values and fills the new level; otherwise, with `vorgabeUebertragen`, the new default
 // reaches the values equal to the old one and the entities without a row. Marks statements and plans

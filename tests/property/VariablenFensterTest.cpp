@@ -156,6 +156,24 @@ TEST_P(VariablenFensterTest, AnUntouchedDefaultIsNoChangeAndAChangedOneAsksFirst
     EXPECT_EQ(Wert("Konstanten", "8", "VorgabeWert").AsDouble(), 3);
 }
 
+TEST_P(VariablenFensterTest, ALevelChangeAsksBeforeDroppingEnteredValues) {
+    KonstantenBearbeiten& d = KonstantenBearbeiten::Instance();
+    ASSERT_TRUE(d.SetzeAendern("WOHNFL"));
+    d.Show();
+    d.Ebene().SetText("P");
+    antwort = gui::MessageDialog::Result::Cancel;
+    d.OK().Push();
+    ASSERT_EQ(meldungen.size(), 1u) << "O1 holds a value of its own";
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_EQ(Wert("Konstanten", "8", "Ebene").AsInt64(), 1);
+    EXPECT_EQ(ZahlVon("O1"), 0.1234567);
+    antwort = gui::MessageDialog::Result::Action;
+    d.OK().Push();
+    EXPECT_EQ(Wert("Konstanten", "8", "Ebene").AsInt64(), 3);
+    EXPECT_EQ(Anzahl("KonstantenWerte", "KonstantenID = '8'"), 1);
+    EXPECT_EQ(Anzahl("KonstantenWerte", "KonstantenID = '8' AND ObjektID = 'P1' AND Wert = 2"), 1);
+}
+
 TEST_P(VariablenFensterTest, TheConstantListShowsRowsAndDeletesByID) {
     KonstantenAnzeigen& l = KonstantenAnzeigen::Instance();
     l.Show();
