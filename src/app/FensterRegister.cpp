@@ -22,7 +22,11 @@
 #include "property/EinheitAnzeigen.h"
 #include "property/EinheitBearbeiten.h"
 #include "property/ObjektAnzeigen.h"
+#include "property/KonstantenBearbeiten.h"
 #include "property/ObjektBearbeiten.h"
+#include "property/TexteBearbeiten.h"
+#include "property/VariablenAnzeigen.h"
+#include "property/VariablenWerteListe.h"
 #include "property/VerteilSchlAnzeigen.h"
 #include "property/VerteilSchlBearbeiten.h"
 #include "statements/AbrechnungBearbeitenFenster.h"
@@ -169,6 +173,12 @@ void Registriere() {
     MeldeAdapter<OffenerDialog<ObjektBearbeiten>>("ObjektBearbeiten");
     MeldeAdapter<OffeneListe<EinheitAnzeigen>>("EinheitAnzeigen");
     MeldeAdapter<OffenerDialog<EinheitBearbeiten>>("EinheitBearbeiten");
+    MeldeAdapter<OffeneListe<KonstantenAnzeigen>>("KonstantenAnzeigen");
+    MeldeAdapter<OffenerDialog<KonstantenBearbeiten>>("KonstantenBearbeiten");
+    MeldeAdapter<OffeneListe<TexteAnzeigen>>("TexteAnzeigen");
+    MeldeAdapter<OffenerDialog<TexteBearbeiten>>("TexteBearbeiten");
+    // The constant and text panels of the property, unit and personal-account editors.
+    VariablenWerteListe::Installiere();
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
     routinen.druckeListe = [](platform::gui::ListBox& liste, const std::string& titel, bool titelZeilen) {
@@ -197,6 +207,10 @@ void GibFrei() {
     ObjektAnzeigen::Release();
     EinheitBearbeiten::Release();
     EinheitAnzeigen::Release();
+    KonstantenBearbeiten::Release();
+    KonstantenAnzeigen::Release();
+    TexteBearbeiten::Release();
+    TexteAnzeigen::Release();
 }
 
 } // namespace FensterRegister

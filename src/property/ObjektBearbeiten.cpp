@@ -64,6 +64,12 @@ void ObjektBearbeiten::CreateControls() {
     ZaehlerStaende = WertePanels::Erstelle(A::Zaehler, hauptPanel_->Page(3), "ZaehlerStaende", platz);
     ZahlungenBetraege = WertePanels::Erstelle(A::Zahlungen, hauptPanel_->Page(4), "ZahlungenBetraege", platz);
     Dokumente = WertePanels::Erstelle(A::Dokumente, hauptPanel_->Page(5), "Dokumente", platz);
+    // A value checked in a panel changes whether this editor may save.
+    for (WertePanel* p : {KonstWerte.get(), TextInhalt.get()})
+        p->OnGeaendert = [this] {
+            if (!TextAenderung)
+                DimOK();
+        };
     hauptPanel_->SetValue(0);
 
     ErstelleKnoepfe({527, 355, 90, 20}, {652, 355, 78, 20});

@@ -122,6 +122,7 @@ void ListWindow::ErstelleFormular(Form form) {
     b.fensterName = form_.fensterName;
     b.tabellenArt = form_.tabellenArt;
     b.xmlImport = form_.xmlImport;
+    b.spalten = form_.spaltenWahl;
     b.loesche = [this] { Loesche(); };
     b.leser = Leser;
     befehle_ = std::make_unique<ListCommands::ListenBefehle>(std::move(b));

@@ -94,6 +94,7 @@ public:
         const char* debugName = "";   // of the build's lines in the debug log
         const char* tabellenArt = ""; // the table kind of the imports
         bool xmlImport = true;        // false: the XML import is offered but does nothing
+        bool spaltenWahl = true;      // false: no column chooser (every column is always shown)
         std::size_t spalten = 0;      // entries of the header: the size of SortierArt and of the shown flags
         // The headings follow the bookkeeping mode decided when the client became the current one
         // (columns marked 2 show only then); otherwise the mode is read from whether accounts exist.

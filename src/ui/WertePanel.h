@@ -37,6 +37,9 @@ public:
     virtual platform::gui::Control& Steuerelement() = 0;
     // The editor closes: the panel keeps what it stores of its look (column widths).
     virtual void Schliesse() {}
+    // Set by the host: runs after a row of the panel has been checked, so the host judges its OK button
+    // again (only the host that holds the panel, never every open editor).
+    std::function<void()> OnGeaendert;
 };
 
 namespace WertePanels {
