@@ -379,6 +379,19 @@ bool AktualisiereDB16(Connection& db, Kind kind) {
     return !s.fehler;
 }
 
+// --- Step 17, our own ---
+
+bool AktualisiereDB17(Connection& db, Kind kind) {
+    // Every posting draws its booking number as the year's highest plus one; without this index that
+    // read every booking of the year while the client's number lock was held.
+    Schritt s{db, kind};
+    for (const auto& t : DBSchema::TablesAt(DBSchema::kSchemaVersion))
+        for (const auto& i : t.indices)
+            if (i.since == 18)
+                s.IndexAnlegen(t.name, i.name, true);
+    return !s.fehler;
+}
+
 // --- Driver ---
 
 bool AktualisiereDB(Connection& db, Kind kind) {
@@ -403,6 +416,7 @@ bool AktualisiereDB(Connection& db, Kind kind) {
         [&] { return AktualisiereDB14(db, kind); },
         [&] { return AktualisiereDB15(db, kind); },
         [&] { return AktualisiereDB16(db, kind); },
+        [&] { return AktualisiereDB17(db, kind); },
     };
     const std::int64_t stored = Hilfsroutinen::GetDBSchema(db);
     bool ok = true;

@@ -71,6 +71,8 @@ bool AktualisiereDB14(Connection& db, Kind kind);
 bool AktualisiereDB15(Connection& db, Kind kind);
 // Step 16: indices of the usage check of properties.
 bool AktualisiereDB16(Connection& db, Kind kind);
+// Step 17: the index of the next booking number.
+bool AktualisiereDB17(Connection& db, Kind kind);
 
 // Layout picture migration helpers.
 void GetLayoutFeldWerte(const std::string& feld, std::string& art, int& betriebssystem, std::string& name);

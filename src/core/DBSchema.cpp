@@ -848,6 +848,9 @@ std::vector<TableDef> BuildTables() {
                       15,
                       0,
                       {"Mandant", "BuchungsJahr", kBelegZahlPostgres, "BuchungsMonat"}});
+    // Step 17: the booking numbers of a year, so that the next one is read from the index's end inside
+    // every posting instead of from the whole year.
+    add("Buchungen", {"BuchungenMJBn", {"Mandant", "BuchungsJahr", "BuchNummer"}, 18});
 
     // The assignment-rule tables of older releases, one per bank source, which step 04 drops. Only
     // their existence matters to the upgrade; their rows are not carried over.

@@ -24,8 +24,9 @@ namespace DBSchema {
 // centres and personal accounts ask recurring bookings, debit positions, allocation keys and statements
 // (16); step 16 adds the indices through which the usage check of a property asks the journal,
 // recurring bookings, debit positions, statements and economic plans, and the clean-up of an unsaved
-// property asks for its identifier (17).
-constexpr int kSchemaVersion = 17;
+// property asks for its identifier (17); step 17 indexes the booking numbers of a year, from which every
+// posting draws its own (18).
+constexpr int kSchemaVersion = 18;
 
 // The number a journal identifier stands for: its leading digits read as a number, as each database
 // spells it. The seed of the identifier counter asks for the greatest of them, and the index

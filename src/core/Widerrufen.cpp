@@ -34,6 +34,20 @@ std::vector<std::string> Felder(const std::string& eintrag) {
     return felder;
 }
 
+// The lines of an entry: one for a plain booking, one per posted line of a split or multiple booking.
+std::vector<std::string> Zeilen(const std::string& eintrag) {
+    std::vector<std::string> zeilen;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto pos = eintrag.find('\n', start);
+        zeilen.push_back(eintrag.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
+        if (pos == std::string::npos)
+            break;
+        start = pos + 1;
+    }
+    return zeilen;
+}
+
 } // namespace
 
 Hooks Connect(Hooks hooks) {
@@ -48,6 +62,23 @@ void WiderrufAdd(const std::string& art, const std::string& netto, const std::st
 void WiderrufAddJournal(const std::string& netto, const std::string& steuer, const std::string& op1,
                         const std::string& op2) {
     WiderrufAdd("J", netto, steuer, op1, op2);
+}
+
+std::string JournalEintrag(const std::string& netto, const std::string& steuer, const std::string& op1,
+                           const std::string& op2) {
+    return "J;" + netto + ";" + steuer + ";" + op1 + ";" + op2;
+}
+
+void WiderrufAddGruppe(const std::vector<std::string>& zeilen) {
+    if (zeilen.empty())
+        return;
+    std::string eintrag;
+    for (const auto& z : zeilen) {
+        if (!eintrag.empty())
+            eintrag += '\n';
+        eintrag += z;
+    }
+    WiderrufenBuffer.push_back(std::move(eintrag));
 }
 
 void WiderrufErg(const std::string& kostenWert, const std::string& zaehlerStand, const std::string& zahlungBetrag) {
@@ -77,15 +108,18 @@ void Widerrufen() {
     if (WiderrufenBuffer.empty())
         return;
     // Off the buffer before any row goes, so that a failure half-way cannot undo the same rows twice.
-    const auto felder = Felder(WiderrufenBuffer.back());
+    const std::string eintrag = WiderrufenBuffer.back();
     WiderrufenBuffer.pop_back();
-    WiderrufenSach(felder[1]);
-    WiderrufenSach(felder[2]);
-    WiderrufenPers(felder[3]);
-    WiderrufenPers(felder[4]);
-    WiderrufenKosten(felder[5]);
-    WiderrufenZaehler(felder[6]);
-    WiderrufenZahlungen(felder[7]);
+    for (const auto& zeile : Zeilen(eintrag)) {
+        const auto felder = Felder(zeile);
+        WiderrufenSach(felder[1]);
+        WiderrufenSach(felder[2]);
+        WiderrufenPers(felder[3]);
+        WiderrufenPers(felder[4]);
+        WiderrufenKosten(felder[5]);
+        WiderrufenZaehler(felder[6]);
+        WiderrufenZahlungen(felder[7]);
+    }
     Call(Current().buchenBelegNummer);
     Call(Current().abrechnungenDirty);
     Call(Current().aktualisieren);

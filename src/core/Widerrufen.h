@@ -7,6 +7,7 @@
 // An entry is a text of fields separated by ";": "J", the net journal row, its tax row ("0" for none),
 // the two open items ("0" for none) and, when the booking named a service, the cost value, meter reading
 // and prepayment amount (empty where none). "J;1001;0;0;0" is a booking without tax and personal account.
+// A posting of several lines is one entry of several such lines separated by line feeds, undone whole.
 //
 // The buffer must be emptied (WiderrufenReset) after everything after which the recorded bookings are
 // no longer to be taken back: printing a list or protocol; exporting a list to a text file, the
@@ -43,7 +44,14 @@ void WiderrufAdd(const std::string& art, const std::string& netto, const std::st
                  const std::string& op2);
 void WiderrufAddJournal(const std::string& netto, const std::string& steuer, const std::string& op1,
                         const std::string& op2);
-// Appends the service's value rows to the newest entry; nothing with an empty buffer.
+// One entry for a posting of several lines (a split or multiple booking): the lines' entries, each as
+// WiderrufAddJournal forms it (with its service fields appended where it named a service), taken back
+// together by one undo. An entry of one line is stored as that line's entry.
+void WiderrufAddGruppe(const std::vector<std::string>& zeilen);
+// The journal entry of one line, as WiderrufAddJournal would store it.
+std::string JournalEintrag(const std::string& netto, const std::string& steuer, const std::string& op1,
+                           const std::string& op2);
+// Appends the service's value rows to the newest entry (to its last line); nothing with an empty buffer.
 void WiderrufErg(const std::string& kostenWert, const std::string& zaehlerStand, const std::string& zahlungBetrag);
 
 bool IsWiderrufen();

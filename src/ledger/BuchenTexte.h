@@ -39,6 +39,27 @@ struct BuchenTexte {
     static constexpr Konstante ResSplittSollUnterschied{"Buchen.ResSplittSollUnterschied",
                                                         "Split and debit account must be different."};
 
+    // --- Messages of the posting ------------------------------------------------------------------------
+    static constexpr Konstante ResBuchungFehler{"Buchen.ResBuchungFehler",
+                                                "The booking could not be posted; nothing was written.\r\r^1"};
+    static constexpr Konstante ResKontoFehlt{"Buchen.ResKontoFehlt", "The account ^1 does not exist (any more)."};
+    static constexpr Konstante ResKostStellFehlt{"Buchen.ResKostStellFehlt",
+                                                 "The cost center ^1 does not exist (any more)."};
+    static constexpr Konstante ResSteuerSchlFehlt{"Buchen.ResSteuerSchlFehlt",
+                                                  "The tax key ^1 does not exist (any more)."};
+    static constexpr Konstante ResObjektFehlt{"Buchen.ResObjektFehlt", "The object ^1 does not exist (any more)."};
+    static constexpr Konstante ResEinheitFehlt{"Buchen.ResEinheitFehlt", "The unit ^1 does not exist (any more)."};
+    static constexpr Konstante ResJahrGesperrt{"Buchen.ResJahrGesperrt", "The accounting year ^1 is locked."};
+    static constexpr Konstante ResBankFehler{"Buchen.ResBankFehler",
+                                             "The assignment of the bank line could not be stored."};
+    // A statement failed whose message a later one of the same step has cleared; the log holds it.
+    static constexpr Konstante ResSchrittFehler{"Buchen.ResSchrittFehler",
+                                                "The database refused a statement (see the debug log)."};
+    static constexpr Konstante ResEingabeUnvollstaendig{"Buchen.ResEingabeUnvollstaendig",
+                                                        "The entry is not complete."};
+    static constexpr Konstante ResNummernSperre{"Buchen.ResNummernSperre",
+                                                "Another workstation is posting; please try again."};
+
     // --- Help tags ---------------------------------------------------------------------------------------
     static constexpr Konstante HlpBuchungsmonat{
         "Buchen.HlpBuchungsmonat", "In the case of \"annual accounting\" you can enter the accounting month here."};

@@ -6,6 +6,7 @@
 #include "core/GlobaleDaten.h"
 #include "core/MandantSperre.h"
 #include "core/Resourcen.h"
+#include "core/StringUtils.h"
 #include "platform/Utf8.h"
 #include "platform/db/Database.h"
 
@@ -66,8 +67,49 @@ std::string ProposeNextVoucherNumber(Connection& db, const std::string& mandant,
 
 std::int64_t GetNaechstBuchNummer(Connection& db, const std::string& mandant, std::int64_t year) {
     LockNumberDrawing(db, mandant);
-    return MaxPlusOne(db, "SELECT MAX(BuchNummer) FROM Buchungen WHERE Mandant = ? AND BuchungsJahr = ?",
-                      {mandant, static_cast<long long>(year)});
+    return MaxPlusOne(db, NaechsteBuchNummerSQL(), {mandant, static_cast<long long>(year)});
+}
+
+std::string NaechsteBuchNummerSQL() {
+    // Ordered and limited rather than an aggregate, so that both databases read the one entry at the end
+    // of the index over client, year and booking number.
+    return "SELECT BuchNummer FROM Buchungen WHERE Mandant = ? AND BuchungsJahr = ? ORDER BY BuchNummer DESC "
+           "LIMIT 1";
+}
+
+std::optional<std::int64_t> DrawBookingNumber(Connection& db, const std::string& mandant, std::int64_t year) {
+    if (!LockNumberDrawing(db, mandant))
+        return std::nullopt;
+    auto rs = db.Select(NaechsteBuchNummerSQL(), {mandant, static_cast<long long>(year)});
+    if (!rs)
+        return std::nullopt;
+    const std::int64_t highest = rs->AtEnd() ? 0 : std::max<std::int64_t>(rs->Field(0).AsInt64(), 0);
+    return highest + 1;
+}
+
+std::optional<std::string> DrawVoucherNumber(Connection& db, const std::string& mandant, std::int64_t year) {
+    if (!LockNumberDrawing(db, mandant))
+        return std::nullopt;
+    auto rs = db.Select(NaechsteBelegNummerSQL(db.kind()), {mandant, static_cast<long long>(year)});
+    if (!rs)
+        return std::nullopt;
+    constexpr std::int64_t kHoechste = 9200000000000000000LL;
+    const std::int64_t highest = rs->AtEnd() ? 0 : std::clamp<std::int64_t>(rs->Field(0).AsInt64(), 0, kHoechste);
+    return std::to_string(highest + 1);
+}
+
+std::optional<bool> VoucherNumberTaken(Connection& db, const std::string& mandant, std::int64_t year,
+                                       const std::string& voucher) {
+    // The leading number narrows the search to the voucher index's entries of that number; the text
+    // itself decides.
+    const std::string zahl = DBSchema::BelegNummerZahl(db.kind());
+    auto rs =
+        db.Select("SELECT BelegNummer FROM Buchungen WHERE Mandant = ? AND BuchungsJahr = ? AND " + zahl +
+                      " = ? AND BelegNummer = ? LIMIT 1",
+                  {mandant, static_cast<long long>(year), static_cast<long long>(StringUtils::Val(voucher)), voucher});
+    if (!rs)
+        return std::nullopt;
+    return !rs->AtEnd();
 }
 
 std::int64_t GetNaechstAusgleichNummer(Connection& db, const std::string& mandant) {

@@ -11,6 +11,7 @@
 // no lock and so keeps no transaction open while the user types.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,21 @@ std::string GetNaechstBelegNummer(platform::db::Connection& db, const std::strin
 std::int64_t GetNaechstBuchNummer(platform::db::Connection& db, const std::string& mandant, std::int64_t year);
 // Highest clearing number of all years plus one; 1 when the open items cannot be read. Takes the lock.
 std::int64_t GetNaechstAusgleichNummer(platform::db::Connection& db, const std::string& mandant);
+
+// The checked draws of a posting, inside its transaction: each takes the number lock first and answers
+// nothing when the lock could not be had or the journal could not be read, so that a failure never
+// passes for a free number. The booking number is the year's highest plus one (1 for the first), read
+// from the end of the index over client, year and booking number.
+std::optional<std::int64_t> DrawBookingNumber(platform::db::Connection& db, const std::string& mandant,
+                                              std::int64_t year);
+std::optional<std::string> DrawVoucherNumber(platform::db::Connection& db, const std::string& mandant,
+                                             std::int64_t year);
+// Whether a journal row of the year carries exactly that voucher number; nothing when the journal could
+// not be read.
+std::optional<bool> VoucherNumberTaken(platform::db::Connection& db, const std::string& mandant, std::int64_t year,
+                                       const std::string& voucher);
+// The query of the booking number draw (parameters client and year).
+std::string NaechsteBuchNummerSQL();
 
 // The same voucher number as a proposal to show, read without lock or transaction.
 std::string ProposeNextVoucherNumber(platform::db::Connection& db, const std::string& mandant, std::int64_t year);

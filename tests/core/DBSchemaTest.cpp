@@ -125,6 +125,7 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
          {"op", {"mandant", "kundennr", "ausgleichsnr", "buchungsjahr", "buchungsmonat", "soll", "haben"}}},
         {"buchungenidzahl", {"buchungen", {testsupport::kExpressionKey}}},
         {"buchungenmjbzm", {"buchungen", {"mandant", "buchungsjahr", testsupport::kExpressionKey, "buchungsmonat"}}},
+        {"buchungenmjbn", {"buchungen", {"mandant", "buchungsjahr", "buchnummer"}}},
     };
     for (const auto& [name, want] : literal) {
         const auto it = idx.find(name);
@@ -134,8 +135,8 @@ TEST_P(DBSchemaCreation, SpotChecksAgainstTheWrittenSchema) {
     EXPECT_EQ(testsupport::CatalogTables(db()).size(), 47u);
     // The inherited indices, our covering ones, those of the usage checks of accounts and tax keys, the
     // identifiers' numbers and the voucher numbers', those of the usage checks of cost centres and
-    // personal accounts, and those of the usage check and clean-up of properties.
-    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u + 1u + 5u + 6u);
+    // personal accounts, those of the usage check and clean-up of properties, and the booking numbers'.
+    EXPECT_EQ(idx.size(), 243u + 7u + 5u + 1u + 1u + 5u + 6u + 1u);
     for (const char* name :
          {"abrechpositionenmki", "abrechpositionenmsi", "verteilschluesselmbi", "verteilschluesselmni",
           "verteilschluesselmnsi", "dauerbuchungenmshki", "dauerbuchungenmsski", "sollstellungenmshki",

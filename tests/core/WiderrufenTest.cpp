@@ -143,6 +143,35 @@ TEST_P(WiderrufenTest, EntryWithServiceValues) {
     EXPECT_FALSE(Exists("ZahlungBetraege", "Z1"));
 }
 
+// A split or multiple posting is one entry of several lines: one undo takes all of them back, and the
+// service fields of its last line go with it.
+TEST_P(WiderrufenTest, AGroupOfLinesIsUndoneWhole) {
+    Konto(1000, 1, 1);
+    Konto(2000, 1, 1);
+    Buche("1001", 2023, 1, 1000, 2000, 10);
+    Buche("1002", 2023, 1, 1000, 2000, 20);
+    Buche("1003", 2023, 1, 1000, 2000, 30);
+    Buche("1004", 2023, 1, 1000, 2000, 40);
+    Add("KostenWerte", {{"ID", "K1"}});
+    using namespace Widerrufen;
+    WiderrufAddJournal("1001", "0", "0", "0");
+    WiderrufAddGruppe({JournalEintrag("1002", "0", "0", "0"), JournalEintrag("1003", "1004", "0", "0")});
+    WiderrufErg("K1", "", "");
+    EXPECT_EQ(WiderrufenBuffer, (std::vector<std::string>{"J;1001;0;0;0", "J;1002;0;0;0\nJ;1003;1004;0;0;K1;;"}));
+    WiderrufAddGruppe({});
+    EXPECT_EQ(WiderrufenBuffer.size(), 2u) << "an empty group adds nothing";
+    Widerrufen::Widerrufen();
+    EXPECT_TRUE(Exists("Buchungen", "1001"));
+    for (const char* id : {"1002", "1003", "1004"})
+        EXPECT_FALSE(Exists("Buchungen", id)) << id;
+    EXPECT_FALSE(Exists("KostenWerte", "K1"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"belegnummer", "abrechnungen", "aktualisieren"})) << "once";
+    WiderrufenBuffer.clear();
+    WiderrufAddGruppe({JournalEintrag("1001", "0", "0", "0"), JournalEintrag("1005", "0", "0", "0")});
+    EXPECT_EQ(GetWiderrufenStart(), "1001") << "the first line's net row";
+    WiderrufenBuffer.clear();
+}
+
 TEST_P(WiderrufenTest, RowsTakenAwayMeanwhileAreSkipped) {
     Konto(1000, 1, 1);
     Buche("1002", 2023, 1, 1000, 2000, 20);

@@ -103,6 +103,54 @@ TEST_P(NaechsteNummern, TheProposalIsAnsweredByItsIndex) {
     EXPECT_EQ(DialogHilfsroutinen::ProposeNextVoucherNumber(db(), "A", 2024), "50");
 }
 
+// Each posting draws its booking number as the year's highest plus one, from the end of the index over
+// client, year and booking number.
+TEST_P(NaechsteNummern, TheBookingNumberIsAnsweredByItsIndex) {
+    for (int i = 0; i < 50; ++i)
+        Booking(db(), "A", 2023 + i % 2, 1 + i % 12, std::to_string(i), i);
+    ASSERT_TRUE(db().Commit());
+    const std::string sql = DialogHilfsroutinen::NaechsteBuchNummerSQL();
+    const platform::db::Params params = {"A", 2024LL};
+    std::string plan;
+    if (IsPostgres()) {
+        ASSERT_TRUE(db().Execute("SET enable_seqscan = off"));
+        ASSERT_TRUE(db().Execute("SET enable_bitmapscan = off"));
+        auto rs = db().Select("EXPLAIN " + sql, params);
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            plan += rs->Field(0).AsText() + "\n";
+        EXPECT_EQ(plan.find("Sort"), std::string::npos) << plan;
+        db().Rollback();
+    } else {
+        auto rs = db().Select("EXPLAIN QUERY PLAN " + sql, params);
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            plan += rs->StringValue("detail") + "\n";
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+    }
+    EXPECT_NE(testsupport::Lower(plan).find("buchungenmjbn"), std::string::npos) << plan;
+    EXPECT_EQ(DialogHilfsroutinen::DrawBookingNumber(db(), "A", 2024), 50);
+    EXPECT_EQ(DialogHilfsroutinen::DrawBookingNumber(db(), "A", 2025), 1);
+    db().Rollback();
+}
+
+// The draws of a posting never answer a failed read with a number.
+TEST_P(NaechsteNummern, TheCheckedDrawsAnswerNothingWhenTheJournalCannotBeRead) {
+    Booking(db(), "A", 2024, 3, "17", 4);
+    ASSERT_TRUE(db().Commit());
+    EXPECT_EQ(DialogHilfsroutinen::VoucherNumberTaken(db(), "A", 2024, "17"), true);
+    EXPECT_EQ(DialogHilfsroutinen::VoucherNumberTaken(db(), "A", 2024, "017"), false) << "the text decides";
+    EXPECT_EQ(DialogHilfsroutinen::VoucherNumberTaken(db(), "A", 2023, "17"), false);
+    EXPECT_EQ(DialogHilfsroutinen::DrawVoucherNumber(db(), "A", 2024), "18");
+    db().Rollback();
+    ASSERT_TRUE(db().Execute("DROP TABLE Buchungen"));
+    ASSERT_TRUE(db().Commit());
+    EXPECT_FALSE(DialogHilfsroutinen::DrawBookingNumber(db(), "A", 2024));
+    db().Rollback();
+    EXPECT_FALSE(DialogHilfsroutinen::DrawVoucherNumber(db(), "A", 2024));
+    db().Rollback();
+    EXPECT_FALSE(DialogHilfsroutinen::VoucherNumberTaken(db(), "A", 2024, "1"));
+    db().Rollback();
+}
+
 TEST_P(NaechsteNummern, NumbersRunPerClientAndYearClearingAcrossYears) {
     Booking(db(), "A", 2023, 1, "50", 17);
     Booking(db(), "A", 2024, 13, "90", 3); // month 13 is no accounting month: its voucher is not counted

@@ -386,6 +386,12 @@ void BookingEntryForm::Aktualisiere() {
     ObjektTesten();
     EinheitTesten();
     NutzerTesten();
+    // The service enabling above knows nothing of the modes: a mode keeps the service block off and the
+    // other mode buttons disabled.
+    if (SplittModus() || MehrfachModus()) {
+        SetzeLeistung(false, false, false, false, false, false, false);
+        modi_.DimErweitert(*this);
+    }
     DimOK();
     Debug::SchreibeDebug("Aktualisiere Buchen Ende");
 }

@@ -66,6 +66,8 @@ public:
         Anzahl_
     };
     enum class Anzeige {
+        SollKtoText,
+        HabenKtoText,
         Punkt,
         JahrText,
         BelegNummerText,
@@ -374,6 +376,8 @@ public:
     BookingModes& Modi() { return modi_; }
 
 private:
+    // The split page's handlers work on the form's split fields with the form's own checks.
+    friend class BookingSideModes;
     template <class E> static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
     void Auftrage(Auftrag a) { auftraege_.push_back(std::move(a)); }
     void Tooltip(Feld f, const std::string& text) { Auftrage({Auftrag::Art::Tooltip, f, text}); }

@@ -1,6 +1,7 @@
 #include "ledger/booking/BookingEntryHandlers.h"
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "core/Debug.h"
@@ -9,15 +10,21 @@
 #include "core/Resourcen.h"
 #include "core/Voreinstellungen.h"
 #include "ledger/Buchen.h"
+#include "ledger/booking/BookingPostingDriver.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/BevelButton.h"
 #include "platform/gui/CheckBox.h"
+#include "platform/gui/DialogSupport.h"
 #include "platform/gui/FileDialog.h"
+#include "platform/gui/Graphics.h"
+#include "platform/gui/Keyboard.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/PushButton.h"
+#include "platform/gui/TabPanel.h"
 #include "platform/gui/TextField.h"
 #include "ui/DialogHilfsroutinenFelder.h"
+#include "ui/DialogHilfsroutinenSpalten.h"
 #include "ui/FensterRoutinen.h"
 #include "ui/KalenderPopUp.h"
 #include "ui/dialogs/FestTexte.h"
@@ -36,15 +43,6 @@ namespace {
 constexpr const char* kMehrfachFenster = "MehrfachBuchungen";
 constexpr const char* kSplittFenster = "SplittFenster";
 
-// Until the posting is part of the build, OK posts nothing and the entry stays in the form.
-class KeineBuchung : public BookingPosting {
-public:
-    bool Buche(BookingEntryForm&) override {
-        Debug::SchreibeDebug("Buchen: no posting in this build");
-        return false;
-    }
-};
-
 class KeinAusgleich : public BookingClearing {
 public:
     bool IstOffen() const override { return false; }
@@ -62,11 +60,21 @@ BookingEntryHandlers::BookingEntryHandlers(std::unique_ptr<BookingModes> modi, s
     : modi_(std::move(modi)), buchung_(std::move(buchung)), ausgleich_(std::move(ausgleich)),
       form_(*modi_, *buchung_, *ausgleich_) {}
 
+BookingEntryHandlers::BookingEntryHandlers(
+    std::unique_ptr<BookingSideModes> seiten, std::unique_ptr<BookingBankWriteBack> bank,
+    std::unique_ptr<BookingClearing> ausgleich,
+    std::function<std::unique_ptr<BookingPosting>(BookingSideModes&, BookingBankWriteBack&)> buchung)
+    : modi_(std::move(seiten)), seiten_(static_cast<BookingSideModes*>(modi_.get())), bank_(std::move(bank)),
+      buchung_(buchung(*seiten_, *bank_)), ausgleich_(std::move(ausgleich)), form_(*modi_, *buchung_, *ausgleich_) {}
+
 BookingEntryHandlers::~BookingEntryHandlers() = default;
 
 std::unique_ptr<BookingWindowHandlers> BookingEntryHandlers::Create() {
-    return std::make_unique<BookingEntryHandlers>(std::make_unique<BookingModes>(), std::make_unique<KeineBuchung>(),
-                                                  std::make_unique<KeinAusgleich>());
+    return std::make_unique<BookingEntryHandlers>(
+        std::make_unique<BookingSideModes>(), std::make_unique<BookingBankWriteBack>(),
+        std::make_unique<KeinAusgleich>(), [](BookingSideModes& seiten, BookingBankWriteBack& bank) {
+            return std::make_unique<BookingPostingDriver>(seiten, bank);
+        });
 }
 
 // --- Controls -------------------------------------------------------------------------------------------
@@ -129,6 +137,10 @@ gui::TextField& BookingEntryHandlers::Steuerelement(F_ f) const {
 gui::Label& BookingEntryHandlers::Steuerelement(A_ a) const {
     Buchen& b = Window();
     switch (a) {
+    case A_::SollKtoText:
+        return b.SollKtoText();
+    case A_::HabenKtoText:
+        return b.HabenKtoText();
     case A_::Punkt:
         return b.Punkt();
     case A_::JahrText:
@@ -293,6 +305,10 @@ void SetzeWert(gui::Control& c, bool wert) {
 
 constexpr int kZeilen[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
 
+gui::Color Farbe(const GlobaleDaten::Color& c) {
+    return gui::Color{c.red, c.green, c.blue};
+}
+
 } // namespace
 
 void BookingEntryHandlers::Einlesen() {
@@ -395,7 +411,97 @@ void BookingEntryHandlers::Ausgeben() {
             if (form_.M(m).veraltet)
                 MenueOeffnen(m);
     }
+    SeitenAusgeben();
     Ausfuehren(form_.NimmAuftraege());
+}
+
+void BookingEntryHandlers::SeitenAusgeben() {
+    // Until the window has opened, the side panel is the form's to measure and collapse.
+    if (!seiten_ || !geoeffnet_)
+        return;
+    Buchen& b = Window();
+    const BookingSideModes& m = *seiten_;
+    struct Spiegel {
+        bool& s;
+        explicit Spiegel(bool& x) : s(x) { s = true; }
+        ~Spiegel() { s = false; }
+    } spiegel(spiegeln_);
+    if (m.ErweitertSichtbar) {
+        if (!b.Erweitert().Visible() || b.Erweitert().Value() != m.ErweitertSeite)
+            b.ErweitertAnzeigen(m.ErweitertSeite);
+    } else if (b.Erweitert().Visible()) {
+        b.ErweitertSchliessen();
+    }
+    if (b.SplittKtoText().Text() != m.SplittKtoText && !m.SplittKtoText.empty())
+        b.SplittKtoText().SetText(m.SplittKtoText);
+    if (b.SplittKostText().Text() != m.SplittKostText && !m.SplittKostText.empty())
+        b.SplittKostText().SetText(m.SplittKostText);
+    b.SplittKostText().SetEnabled(form_.Aktiv(F_::SplittKost));
+
+    // The split list: rebuilt when its rows changed, the account cells bold as the rows' test left them.
+    gui::ListBox& liste = b.SplittListe();
+    bool gleich = liste.RowCount() == static_cast<int>(m.SplittListe.size());
+    for (int r = 0; gleich && r < liste.RowCount(); ++r)
+        for (int c = 0; gleich && c < 7; ++c)
+            gleich = liste.Cell(r, c) == m.SplittListe[static_cast<std::size_t>(r)].zellen[static_cast<std::size_t>(c)];
+    if (!gleich) {
+        liste.DeleteAllRows();
+        for (const auto& z : m.SplittListe)
+            liste.AddRow(std::vector<std::string>(z.zellen.begin(), z.zellen.end()));
+    }
+    for (int r = 0; r < liste.RowCount(); ++r)
+        if (liste.CellBold(r, 0) != m.SplittListe[static_cast<std::size_t>(r)].fett)
+            liste.SetCellBold(r, 0, m.SplittListe[static_cast<std::size_t>(r)].fett);
+    if (liste.ListIndex() != m.SplittAuswahl)
+        liste.SetListIndex(m.SplittAuswahl);
+    if (b.SplittEinfuegen().Enabled() != m.SplittEinfuegenAktiv)
+        b.SplittEinfuegen().SetEnabled(m.SplittEinfuegenAktiv);
+    if (b.SplittEntfernen().Enabled() != m.SplittEntfernenAktiv)
+        b.SplittEntfernen().SetEnabled(m.SplittEntfernenAktiv);
+    const auto& d = m.SplittDifferenz;
+    for (gui::Label* l : {&b.SplittDifferenzText(), &b.SplittDifferenz()}) {
+        if (l->Visible() != d.sichtbar)
+            l->SetVisible(d.sichtbar);
+        l->SetTextColor(Farbe(d.null ? GlobaleDaten::Gruen : GlobaleDaten::Rot));
+    }
+    if (b.SplittDifferenz().Text() != d.text)
+        b.SplittDifferenz().SetText(d.text);
+
+    // The checklist: its rows when the accounts changed, the ticks in the hidden cell behind them. The
+    // rows are matched by account, so an order the user chose by a heading stays.
+    gui::ListBox& mehrfach = b.MehrfachListe();
+    std::map<std::string, const BookingSideModes::MehrfachZeile*> nachKonto;
+    for (const auto& z : m.MehrfachListe)
+        nachKonto.emplace(z.konto, &z);
+    bool dieselben = mehrfach.RowCount() == static_cast<int>(m.MehrfachListe.size());
+    for (int r = 0; dieselben && r < mehrfach.RowCount(); ++r) {
+        const auto it = nachKonto.find(mehrfach.Cell(r, 0));
+        dieselben = it != nachKonto.end() && it->second->name == mehrfach.Cell(r, 1);
+    }
+    if (!dieselben) {
+        std::int64_t zeile = 0, horizontal = 0;
+        DialogHilfsroutinen::ScrollPositionSave(mehrfach, zeile, horizontal);
+        mehrfach.DeleteAllRows();
+        if (GlobaleDaten::VorEin) {
+            mehrfach.SetFontName(GlobaleDaten::VorEin->GetSchriftArtBildschirm());
+            mehrfach.SetTextSize(static_cast<double>(GlobaleDaten::VorEin->GetSchriftGroesseBildschirm()));
+        }
+        for (const auto& z : m.MehrfachListe)
+            mehrfach.AddRow({z.konto, z.name});
+        if (zeile < mehrfach.RowCount())
+            DialogHilfsroutinen::ScrollPositionRestore(mehrfach, zeile, horizontal);
+    }
+    bool neu = !dieselben;
+    for (int r = 0; r < mehrfach.RowCount(); ++r) {
+        const auto it = nachKonto.find(mehrfach.Cell(r, 0));
+        const std::string haken = it != nachKonto.end() && it->second->angehakt ? "1" : "";
+        if (mehrfach.Cell(r, 2) != haken) {
+            mehrfach.SetCell(r, 2, haken);
+            neu = true;
+        }
+    }
+    if (neu)
+        mehrfach.Refresh();
 }
 
 void BookingEntryHandlers::Ausfuehren(const std::vector<BookingEntryForm::Auftrag>& auftraege) {
@@ -908,4 +1014,248 @@ bool BookingEntryHandlers::Anzahl_MouseDown(int, int, bool contextClick) {
 }
 void BookingEntryHandlers::Anzahl_TextChange() {
     Lauf([this] { form_.Anzahl_TextChange(); });
+}
+
+// --- Modes, split page and checklist --------------------------------------------------------------------
+
+void BookingEntryHandlers::Modus(K_ knopf) {
+    // The button has toggled its pressed state already; the form reads it before the switching routine.
+    MitSeiten([this, knopf](BookingSideModes& m) { m.SetzeModus(form_, knopf); });
+}
+void BookingEntryHandlers::SollSplittBut_Action() {
+    Modus(K_::SollSplittBut);
+}
+void BookingEntryHandlers::SollMehrfachBut_Action() {
+    Modus(K_::SollMehrfachBut);
+}
+void BookingEntryHandlers::HabenSplittBut_Action() {
+    Modus(K_::HabenSplittBut);
+}
+void BookingEntryHandlers::HabenMehrfachBut_Action() {
+    Modus(K_::HabenMehrfachBut);
+}
+
+void BookingEntryHandlers::SplittKto_GotFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittKto_GotFocus(form_); });
+}
+bool BookingEntryHandlers::SplittKto_MouseDown(int, int, bool contextClick) {
+    return Kontext(F_::SplittKto, contextClick);
+}
+void BookingEntryHandlers::SplittKto_TextChange() {
+    Lauf([this] { form_.Geaendert(F_::SplittKto); });
+}
+void BookingEntryHandlers::SplittKto_LostFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittKto_LostFocus(form_); });
+}
+bool BookingEntryHandlers::SplittKto_KeyDown(const KeyEvent& key) {
+    if (!key.Is(gui::Keys::Return) && !key.Is(gui::Keys::Enter))
+        return false;
+    if (seiten_ && seiten_->SplittKto_Return(form_) && Window().OK().IsDefault()) {
+        // Posts exactly as OK does, and the posting closes the side panel once.
+        OK_Action();
+        return true;
+    }
+    return Weiter(key);
+}
+void BookingEntryHandlers::SplittKtoPop_Open() {
+    Lauf([this] { form_.Baue(M_::SplittKtoPop, ""); });
+}
+bool BookingEntryHandlers::SplittKtoPop_MouseDown(int, int, bool) {
+    Lauf([this] { form_.Baue(M_::SplittKtoPop, form_.Text(F_::SplittKto)); });
+    return MenueOeffnen(M_::SplittKtoPop);
+}
+void BookingEntryHandlers::SplittKtoPop_Action() {
+    MitSeiten([this](BookingSideModes& m) {
+        m.SplittPop_Action(form_, M_::SplittKtoPop, Window().SplittKtoPop().MenuValue());
+    });
+}
+void BookingEntryHandlers::SplittPersPop_Open() {
+    Lauf([this] { form_.Baue(M_::SplittPersPop, ""); });
+}
+bool BookingEntryHandlers::SplittPersPop_MouseDown(int, int, bool) {
+    Lauf([this] { form_.Baue(M_::SplittPersPop, form_.Text(F_::SplittKto)); });
+    return MenueOeffnen(M_::SplittPersPop);
+}
+void BookingEntryHandlers::SplittPersPop_Action() {
+    MitSeiten([this](BookingSideModes& m) {
+        m.SplittPop_Action(form_, M_::SplittPersPop, Window().SplittPersPop().MenuValue());
+    });
+}
+void BookingEntryHandlers::SplittKost_TextChange() {
+    Lauf([this] { form_.Geaendert(F_::SplittKost); });
+}
+bool BookingEntryHandlers::SplittKost_KeyDown(const KeyEvent& key) {
+    return Weiter(key);
+}
+void BookingEntryHandlers::SplittKost_LostFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittKost_LostFocus(form_); });
+}
+void BookingEntryHandlers::SplittKostPop_Open() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittDimKostStell(form_); });
+}
+bool BookingEntryHandlers::SplittKostPop_MouseDown(int, int, bool) {
+    Lauf([this] { form_.Baue(M_::SplittKostPop, form_.Text(F_::SplittKost)); });
+    return MenueOeffnen(M_::SplittKostPop);
+}
+void BookingEntryHandlers::SplittKostPop_MouseEnter() {
+    Lauf([this] { form_.Baue(M_::SplittKostPop, form_.Text(F_::SplittKost)); });
+}
+void BookingEntryHandlers::SplittKostPop_Action() {
+    MitSeiten([this](BookingSideModes& m) {
+        m.SplittPop_Action(form_, M_::SplittKostPop, Window().SplittKostPop().MenuValue());
+    });
+}
+bool BookingEntryHandlers::SplittStSchl_MouseDown(int, int, bool contextClick) {
+    return Kontext(F_::SplittStSchl, contextClick);
+}
+void BookingEntryHandlers::SplittStSchl_TextChange() {
+    Lauf([this] { form_.Geaendert(F_::SplittStSchl); });
+}
+bool BookingEntryHandlers::SplittStSchl_KeyDown(const KeyEvent& key) {
+    return Weiter(key);
+}
+void BookingEntryHandlers::SplittStSchl_LostFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittStSchl_LostFocus(form_); });
+}
+bool BookingEntryHandlers::SplittStSchlPop_MouseDown(int, int, bool) {
+    Lauf([this] { form_.Baue(M_::SplittStSchlPop, form_.Text(F_::SplittStSchl)); });
+    return MenueOeffnen(M_::SplittStSchlPop);
+}
+void BookingEntryHandlers::SplittStSchlPop_Open() {
+    Lauf([this] {
+        form_.DimSteuerSchl();
+        form_.Baue(M_::SplittStSchlPop, "");
+    });
+}
+void BookingEntryHandlers::SplittStSchlPop_Action() {
+    MitSeiten([this](BookingSideModes& m) {
+        m.SplittPop_Action(form_, M_::SplittStSchlPop, Window().SplittStSchlPop().MenuValue());
+    });
+}
+bool BookingEntryHandlers::SplittBetrag_KeyDown(const KeyEvent& key) {
+    return Weiter(key);
+}
+void BookingEntryHandlers::SplittBetrag_GotFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittBetrag_GotFocus(form_); });
+}
+void BookingEntryHandlers::SplittBetrag_LostFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittBetrag_LostFocus(form_); });
+}
+bool BookingEntryHandlers::SplittBetrag_MouseDown(int, int, bool contextClick) {
+    return Kontext(F_::SplittBetrag, contextClick);
+}
+void BookingEntryHandlers::SplittBetrag_TextChange() {
+    Lauf([this] { form_.Geaendert(F_::SplittBetrag); });
+}
+void BookingEntryHandlers::SplittSteuer_GotFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittSteuer_GotFocus(form_); });
+}
+bool BookingEntryHandlers::SplittSteuer_KeyDown(const KeyEvent& key) {
+    return Weiter(key);
+}
+void BookingEntryHandlers::SplittSteuer_LostFocus() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittSteuer_LostFocus(form_); });
+}
+bool BookingEntryHandlers::SplittSteuer_MouseDown(int, int, bool contextClick) {
+    return Kontext(F_::SplittSteuer, contextClick);
+}
+void BookingEntryHandlers::SplittSteuer_TextChange() {
+    Lauf([this] { form_.Geaendert(F_::SplittSteuer); });
+}
+bool BookingEntryHandlers::SplittText_KeyDown(const KeyEvent& key) {
+    if (!key.Is(gui::Keys::Return) && !key.Is(gui::Keys::Enter))
+        return false;
+    bool eingefuegt = false;
+    MitSeiten([this, &eingefuegt](BookingSideModes& m) { eingefuegt = m.SplittText_Return(form_); });
+    return eingefuegt;
+}
+bool BookingEntryHandlers::SplittText_MouseDown(int, int, bool contextClick) {
+    return Kontext(F_::SplittText, contextClick);
+}
+void BookingEntryHandlers::SplittText_TextChange() {
+    Lauf([this] { form_.Geaendert(F_::SplittText); });
+}
+void BookingEntryHandlers::SplittEntfernen_Action() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittEntfernen_Action(form_); });
+}
+void BookingEntryHandlers::SplittEinfuegen_Action() {
+    MitSeiten([this](BookingSideModes& m) { m.SplittEinfuegen_Action(form_); });
+}
+void BookingEntryHandlers::SplittListe_Change() {
+    const int zeile = Window().SplittListe().ListIndex();
+    MitSeiten([zeile](BookingSideModes& m) { m.SplittListe_Change(zeile); });
+}
+bool BookingEntryHandlers::SplittListe_CellBackgroundPaint(Graphics& g, int row, int column) {
+    DialogHilfsroutinen::SchreibeListenHintergrund(g, row);
+    gui::ListBox& liste = Window().SplittListe();
+    if (row < liste.RowCount() && liste.CellBold(row, column)) {
+        const auto vorher = g.ForeColor();
+        g.SetForeColor(Farbe(GlobaleDaten::HellRot));
+        g.FillRect(1, 0, g.Width() - 2, g.Height());
+        g.SetForeColor(vorher);
+    }
+    return false;
+}
+bool BookingEntryHandlers::SplittListe_KeyDown(const KeyEvent& key) {
+    return DialogHilfsroutinen::ListSprung(key.key, Window().SplittListe());
+}
+std::optional<std::string> BookingEntryHandlers::SplittListe_DragRow(int row) {
+    return Window().SplittListe().Cell(row, 0);
+}
+
+bool BookingEntryHandlers::MehrfachListe_CellBackgroundPaint(Graphics& g, int row, int) {
+    DialogHilfsroutinen::SchreibeListenHintergrund(g, row);
+    gui::ListBox& liste = Window().MehrfachListe();
+    if (row < liste.RowCount() && liste.Cell(row, 2) == "1") {
+        const auto vorher = g.ForeColor();
+        g.SetForeColor(gui::SystemHighlightColor());
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(vorher);
+    }
+    return false;
+}
+bool BookingEntryHandlers::MehrfachListe_CellClick(int row, int) {
+    if (!seiten_)
+        return true;
+    gui::ListBox& liste = Window().MehrfachListe();
+    // The rows as the list shows them now: a click on a heading may have sorted them.
+    std::vector<BookingSideModes::MehrfachZeile> folge;
+    for (int r = 0; r < liste.RowCount(); ++r)
+        for (const auto& z : seiten_->MehrfachListe)
+            if (z.konto == liste.Cell(r, 0))
+                folge.push_back(z);
+    if (folge.size() == seiten_->MehrfachListe.size())
+        seiten_->MehrfachListe = std::move(folge);
+    const bool shift = gui::Keyboard::AsyncShiftKey();
+    const bool leser = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetBerechtigungLeser();
+    liste.SetEnabled(false);
+    MitSeiten([this, row, shift, leser](BookingSideModes& m) { m.MehrfachListe_CellClick(form_, row, shift, leser); });
+    liste.SetEnabled(true);
+    return true;
+}
+void BookingEntryHandlers::MehrfachListe_Change() {
+    Lauf([this] {
+        form_.KontenTesten();
+        form_.DimOK();
+    });
+}
+std::optional<int> BookingEntryHandlers::MehrfachListe_CompareRows(int, int, int) {
+    // Both columns compare as text, which the list does itself.
+    return std::nullopt;
+}
+bool BookingEntryHandlers::MehrfachListe_KeyDown(const KeyEvent& key) {
+    if (key.Is(gui::Keys::Right) || key.Is(gui::Keys::Up) || key.Is(gui::Keys::Down))
+        return true;
+    return DialogHilfsroutinen::ListSprung(key.key, Window().MehrfachListe());
+}
+bool BookingEntryHandlers::MehrfachListe_MouseDown(int, int, bool contextClick) {
+    CMRoutinen::CMStandard(contextClick);
+    return false;
+}
+void BookingEntryHandlers::MehrfachListe_CellLostFocus() {
+    if (seiten_)
+        seiten_->MehrfachListe_CellLostFocus();
+}
+std::optional<std::string> BookingEntryHandlers::MehrfachListe_DragRow(int row) {
+    return Window().MehrfachListe().Cell(row, 0);
 }

@@ -10,13 +10,16 @@
 // modes, the templates) goes through Form(). Menus are filled into their buttons only when the user
 // opens them, from the form's entry lists.
 
+#include <functional>
 #include <memory>
 
 #include "ledger/BookingWindowHandlers.h"
+#include "ledger/booking/BookingBankWriteBack.h"
 #include "ledger/booking/BookingClearing.h"
 #include "ledger/booking/BookingEntryForm.h"
 #include "ledger/booking/BookingModes.h"
 #include "ledger/booking/BookingPosting.h"
+#include "ledger/booking/BookingSideModes.h"
 
 namespace platform::gui {
 class BevelButton;
@@ -29,14 +32,22 @@ class BookingEntryHandlers : public BookingWindowHandlers {
 public:
     BookingEntryHandlers(std::unique_ptr<BookingModes> modi, std::unique_ptr<BookingPosting> buchung,
                          std::unique_ptr<BookingClearing> ausgleich);
+    // With the split and multiple modes: their pages are handled here and mirrored into the side panel.
+    BookingEntryHandlers(
+        std::unique_ptr<BookingSideModes> seiten, std::unique_ptr<BookingBankWriteBack> bank,
+        std::unique_ptr<BookingClearing> ausgleich,
+        std::function<std::unique_ptr<BookingPosting>(BookingSideModes&, BookingBankWriteBack&)> buchung);
     ~BookingEntryHandlers() override;
 
-    // The handlers of the running program: until posting, the modes and the clearing window are part of
-    // the build, OK posts nothing and keeps the form, no mode has rows, and no clearing window is open.
+    // The handlers of the running program: the modes, and the posting in one transaction; the bank
+    // sources write nothing back until they are part of the build, and no clearing window is open.
     static std::unique_ptr<BookingWindowHandlers> Create();
 
     BookingEntryForm& Form() { return form_; }
     BookingModes& Modi() { return *modi_; }
+    // The split and multiple modes; null when the handlers were given other modes.
+    BookingSideModes* Seiten() const { return seiten_; }
+    BookingPosting& Buchung() { return *buchung_; }
 
     void Event_Open() override;
     void Event_Close() override;
@@ -183,6 +194,75 @@ public:
     void Zeile_Open(int) override {}
     void Ausgleich_Action() override;
     void OK_Action() override;
+    void PrepareSidePage(int) override {}
+
+    // --- Modes, split page and checklist -------------------------------------------------------------------
+    void SollSplittBut_Open() override {}
+    void SollSplittBut_Action() override;
+    void SollMehrfachBut_Open() override {}
+    void SollMehrfachBut_Action() override;
+    void HabenSplittBut_Open() override {}
+    void HabenSplittBut_Action() override;
+    void HabenMehrfachBut_Open() override {}
+    void HabenMehrfachBut_Action() override;
+    void SplittKto_GotFocus() override;
+    bool SplittKto_MouseDown(int x, int y, bool contextClick) override;
+    void SplittKto_TextChange() override;
+    void SplittKto_LostFocus() override;
+    bool SplittKto_KeyDown(const KeyEvent& key) override;
+    void SplittKtoPop_Open() override;
+    bool SplittKtoPop_MouseDown(int x, int y, bool contextClick) override;
+    void SplittKtoPop_Action() override;
+    void SplittPersPop_Open() override;
+    bool SplittPersPop_MouseDown(int x, int y, bool contextClick) override;
+    void SplittPersPop_Action() override;
+    void SplittKost_Open() override {}
+    void SplittKost_TextChange() override;
+    bool SplittKost_KeyDown(const KeyEvent& key) override;
+    void SplittKost_LostFocus() override;
+    void SplittKostPop_Open() override;
+    bool SplittKostPop_MouseDown(int x, int y, bool contextClick) override;
+    void SplittKostPop_MouseEnter() override;
+    void SplittKostPop_Action() override;
+    void SplittKostAus_Open() override {}
+    bool SplittStSchl_MouseDown(int x, int y, bool contextClick) override;
+    void SplittStSchl_TextChange() override;
+    bool SplittStSchl_KeyDown(const KeyEvent& key) override;
+    void SplittStSchl_LostFocus() override;
+    bool SplittStSchlPop_MouseDown(int x, int y, bool contextClick) override;
+    void SplittStSchlPop_Open() override;
+    void SplittStSchlPop_Action() override;
+    bool SplittBetrag_KeyDown(const KeyEvent& key) override;
+    void SplittBetrag_GotFocus() override;
+    void SplittBetrag_LostFocus() override;
+    bool SplittBetrag_MouseDown(int x, int y, bool contextClick) override;
+    void SplittBetrag_TextChange() override;
+    void SplittBetragWaehrung_Open() override {}
+    void SplittSteuer_GotFocus() override;
+    bool SplittSteuer_KeyDown(const KeyEvent& key) override;
+    void SplittSteuer_LostFocus() override;
+    bool SplittSteuer_MouseDown(int x, int y, bool contextClick) override;
+    void SplittSteuer_TextChange() override;
+    void SplittSteuerWaehrung_Open() override {}
+    bool SplittText_KeyDown(const KeyEvent& key) override;
+    bool SplittText_MouseDown(int x, int y, bool contextClick) override;
+    void SplittText_TextChange() override;
+    void SplittEntfernen_Open() override {}
+    void SplittEntfernen_Action() override;
+    void SplittEinfuegen_Open() override {}
+    void SplittEinfuegen_Action() override;
+    void SplittListe_Change() override;
+    bool SplittListe_CellBackgroundPaint(Graphics& g, int row, int column) override;
+    bool SplittListe_KeyDown(const KeyEvent& key) override;
+    std::optional<std::string> SplittListe_DragRow(int row) override;
+    bool MehrfachListe_CellBackgroundPaint(Graphics& g, int row, int column) override;
+    bool MehrfachListe_CellClick(int row, int column) override;
+    void MehrfachListe_Change() override;
+    std::optional<int> MehrfachListe_CompareRows(int row1, int row2, int column) override;
+    bool MehrfachListe_KeyDown(const KeyEvent& key) override;
+    bool MehrfachListe_MouseDown(int x, int y, bool contextClick) override;
+    void MehrfachListe_CellLostFocus() override;
+    std::optional<std::string> MehrfachListe_DragRow(int row) override;
 
     // The control of a field, label, menu or button of the form.
     platform::gui::TextField& Steuerelement(BookingEntryForm::Feld f) const;
@@ -215,6 +295,14 @@ public:
 private:
     void Einlesen();
     void Ausgeben();
+    // The side panel, its labels, lists, buttons and difference as the modes hold them.
+    void SeitenAusgeben();
+    void Modus(BookingEntryForm::Knopf knopf);
+    // A handler of the split page or checklist: runs only with the window's own modes.
+    template <class Fn> void MitSeiten(Fn&& fn) {
+        if (seiten_)
+            Lauf([this, &fn] { fn(*seiten_); });
+    }
     void Ausfuehren(const std::vector<BookingEntryForm::Auftrag>& auftraege);
     // Fills the menu button from the form's list once the logic's mouse-down handler has run, so the
     // menu that opens shows the list.
@@ -224,6 +312,8 @@ private:
     bool Kontext(BookingEntryForm::Feld f, bool contextClick);
 
     std::unique_ptr<BookingModes> modi_;
+    BookingSideModes* seiten_ = nullptr;
+    std::unique_ptr<BookingBankWriteBack> bank_;
     std::unique_ptr<BookingPosting> buchung_;
     std::unique_ptr<BookingClearing> ausgleich_;
     BookingEntryForm form_;

@@ -387,8 +387,10 @@ Connection::Connection(Kind kind) : kind_(kind) {}
 Connection::~Connection() { Close(); }
 
 void Connection::SetError(int code, std::string message, std::string state) {
+    ++failedStatements_;
     errorCode_ = code == 0 ? 1 : code;
     errorMessage_ = std::move(message);
+
     errorState_ = std::move(state);
 }
 
@@ -782,12 +784,21 @@ bool Connection::PGRun(const std::string& sql, const Params& params, RecordSet* 
     return ok;
 }
 
+bool Connection::Refused(const std::string& sql) {
+    if (!BeforeStatement || BeforeStatement(sql))
+        return false;
+    SetError(1, "The statement was refused: " + sql);
+    return true;
+}
+
 bool Connection::Execute(const std::string& sql, const Params& params) {
     ClearError();
     if (!IsConnected()) {
         SetError(1, "The database is not open.");
         return false;
     }
+    if (Refused(sql))
+        return false;
     if (sqlite_)
         return SQLiteRun(sql, params, nullptr, IsWriteStatement(sql));
     return PGRun(sql, params, nullptr);
@@ -799,6 +810,8 @@ std::unique_ptr<RecordSet> Connection::Select(const std::string& sql, const Para
         SetError(1, "The database is not open.");
         return nullptr;
     }
+    if (Refused(sql))
+        return nullptr;
     auto rs = std::make_unique<RecordSet>();
     rs->owner_ = this;
     rs->table_ = SourceTable(sql);
@@ -874,6 +887,12 @@ bool Connection::Rollback() {
 bool Connection::RealCommit() {
     if (!IsConnected())
         return false;
+    if ((inTransaction_ || (sqlite_ && !sqlite3_get_autocommit(sqlite_->db))) && Refused("COMMIT")) {
+        const std::string message = errorMessage_;
+        RealRollback();
+        SetError(1, message);
+        return false;
+    }
     if (sqlite_) {
         if (sqlite3_get_autocommit(sqlite_->db)) {
             inTransaction_ = false;

@@ -195,6 +195,15 @@ public:
 
     // Error state of the last statement.
     bool Error() const { return errorCode_ != 0; }
+    // Grows with every statement that fails, so a routine that runs several statements without answering
+    // whether they worked can be judged by the count before and after it.
+    std::uint64_t FailedStatements() const { return failedStatements_; }
+
+    // Test hook: asked before every statement the connection runs (Execute, Select, InsertRecord, and the
+    // commit of a transaction, as "COMMIT"); an answer of false makes that statement fail as a refusing
+    // database would, without running it. A test may also end the process here to see what a crash at
+    // that point leaves. Unset in the program.
+    std::function<bool(const std::string& sql)> BeforeStatement;
     int ErrorCode() const { return errorCode_; }
     const std::string& ErrorMessage() const { return errorMessage_; }
     // PostgreSQL's five-character SQLSTATE of the last error, empty elsewhere.
@@ -233,6 +242,8 @@ private:
     bool scopeFailed_ = false;
     std::vector<std::function<void()>> atCommit_;
     std::uint64_t rollbackGeneration_ = 0;
+    bool Refused(const std::string& sql);
+    std::uint64_t failedStatements_ = 0;
     int errorCode_ = 0;
     std::string errorMessage_;
     std::string errorState_;

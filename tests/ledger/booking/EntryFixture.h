@@ -152,8 +152,10 @@ protected:
     }
 
     // The window opens: the controls' own opening handlers in the form's order, then the window's.
-    Form& Oeffne() {
-        form = std::make_unique<Form>(modi, buchung, ausgleich);
+    Form& Oeffne() { return Oeffne(modi, buchung); }
+    // The same with the modes and the posting given.
+    Form& Oeffne(BookingModes& modes, BookingPosting& posting) {
+        form = std::make_unique<Form>(modes, posting, ausgleich);
         Form& f = *form;
         f.Monat_Open();
         f.Punkt_Open();
