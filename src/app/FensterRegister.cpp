@@ -6,6 +6,7 @@
 #include "app/Status.h"
 #include "app/menu/Menue.h"
 #include "ledger/Buchen.h"
+#include "ledger/Journal.h"
 #include "ledger/Kontenplan.h"
 #include "ledger/KontoBearbeiten.h"
 #include "ledger/KostStellAnzeigen.h"
@@ -164,6 +165,7 @@ void Registriere() {
     MeldeAdapter<OffenerDialog<AbrechnungBearbeitenFenster>>("AbrechnungBearbeiten");
     MeldeAdapter<AbrechnungsListeErsatz>("AbrechnungAnzeigen");
     MeldeAdapter<OffeneListe<ObjektAnzeigen>>("ObjektAnzeigen");
+    MeldeAdapter<OffeneListe<Journal>>("Journal");
     MeldeAdapter<OffenerDialog<ObjektBearbeiten>>("ObjektBearbeiten");
     // The list commands' routines of the subsystems in this build; the others keep their stand-ins.
     ListCommands::Routinen routinen;
@@ -191,6 +193,7 @@ void GibFrei() {
     AbrechnungBearbeitenFenster::Release();
     ObjektBearbeiten::Release();
     ObjektAnzeigen::Release();
+    Journal::Release();
 }
 
 } // namespace FensterRegister
