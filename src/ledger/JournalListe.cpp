@@ -273,8 +273,17 @@ int Vergleiche(const std::string& a, const std::string& b, std::int64_t art) {
     case kDezimal:
         return drei(StringUtils::Text2Double(a), StringUtils::Text2Double(b));
     case kDatum: {
-        const auto da = StringUtils::Text2Date(a);
-        const auto db = StringUtils::Text2Date(b);
+        // An empty or unreadable cell holds no date and sorts before all dates.
+        const auto lies = [](const std::string& t) -> std::optional<Date> {
+            if (t.empty())
+                return std::nullopt;
+            auto d = StringUtils::Text2Date(t);
+            if (!d || d->IstKeinDatum())
+                return std::nullopt;
+            return d;
+        };
+        const auto da = lies(a);
+        const auto db = lies(b);
         if (!da || !db)
             return drei(da.has_value(), db.has_value());
         return drei(std::tuple(da->Year, da->Month, da->Day), std::tuple(db->Year, db->Month, db->Day));

@@ -8,6 +8,7 @@
 
 #include "StammdatenBasis.h"
 #include "core/Resourcen.h"
+#include "core/Date.h"
 #include "core/StringUtils.h"
 #include "ledger/JournalListe.h"
 #include "support/FakeList.h"
@@ -257,8 +258,11 @@ TEST_P(JournalListeTest, ComparisonByKind) {
     EXPECT_LT(Vergleiche("9", "10", kGanzzahl), 0);
     EXPECT_GT(Vergleiche("9", "10", kText), 0);
     EXPECT_EQ(Vergleiche("abc", "ABC", kText), 0);
-    EXPECT_LT(Vergleiche("", "01.01.1990", kDatum), 0) << "no date before all dates";
-    EXPECT_LT(Vergleiche("31.12.2023", "01.01.2024", kDatum), 0);
+    const auto datum = [](int j, int m, int t) { return StringUtils::Date2Text(Date(j, m, t, 0, 0, 0)); };
+    EXPECT_LT(Vergleiche("", datum(1990, 1, 1), kDatum), 0) << "no date before all dates";
+    EXPECT_GT(Vergleiche(datum(1990, 1, 1), "", kDatum), 0);
+    EXPECT_LT(Vergleiche(datum(2023, 12, 31), datum(2024, 1, 1), kDatum), 0);
+    EXPECT_EQ(Vergleiche(datum(2024, 1, 1), datum(2024, 1, 1), kDatum), 0);
     EXPECT_LT(Vergleiche(StringUtils::Betrag2Text(99900, false, true), StringUtils::Betrag2Text(100000, false, true),
                          kBetrag),
               0);
