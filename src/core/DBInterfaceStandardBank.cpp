@@ -45,10 +45,10 @@ constexpr std::string_view kStoredOrder = "LENGTH(ID), ID";
 
 // The menus count rows, so two runs must agree: ID breaks ties between texts equal in upper case.
 RecordSetPtr DBSelStandardBuchungen() {
-    return SelectScoped("StandardBuchungen", {}, {}, "UPPER(COALESCE(Textfeld, '')), LENGTH(ID), ID");
+    return SelectScoped("StandardBuchungen", {}, {}, "UPPER(COALESCE(Textfeld, '')), ID");
 }
 RecordSetPtr DBSelStandardBuchungenText(const std::string& text) {
-    return SelectScoped("StandardBuchungen", "Textfeld = ?", {Text(text)}, "LENGTH(ID), ID");
+    return SelectScoped("StandardBuchungen", "Textfeld = ?", {Text(text)}, "ID");
 }
 bool DBAvailStandardBuchungenText(const std::string& text) {
     return DBAvailAbstract(DBSelStandardBuchungenText(text));
@@ -58,13 +58,13 @@ void DBDelStandardBuchungen(const std::string& id) {
 }
 
 RecordSetPtr DBSelStandardSplittBuchStdBuchID(const std::string& stdBuchID) {
-    return SelectScoped("StandardSplittBuch", "StdBuchID = ?", {Text(stdBuchID)}, "LENGTH(ID), ID");
+    return SelectScoped("StandardSplittBuch", "StdBuchID = ?", {Text(stdBuchID)}, "ID");
 }
 void DBDelStandardSplittBuch(const std::string& stdBuchID) {
     DeleteScoped("StandardSplittBuch", "StdBuchID = ?", {Text(stdBuchID)});
 }
 RecordSetPtr DBSelStandardMehrfachBuchStdBuchID(const std::string& stdBuchID) {
-    return SelectScoped("StandardMehrfachBuch", "StdBuchID = ?", {Text(stdBuchID)}, "LENGTH(ID), ID");
+    return SelectScoped("StandardMehrfachBuch", "StdBuchID = ?", {Text(stdBuchID)}, "ID");
 }
 void DBDelStandardMehfachBuch(const std::string& stdBuchID) {
     DeleteScoped("StandardMehrfachBuch", "StdBuchID = ?", {Text(stdBuchID)});

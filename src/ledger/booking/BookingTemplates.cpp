@@ -1,5 +1,6 @@
 #include "ledger/booking/BookingTemplates.h"
 
+#include "core/DBInterface.h"
 #include "core/DBInterfaceQuery.h"
 #include "core/Debug.h"
 #include "core/GlobaleDaten.h"
@@ -15,8 +16,6 @@ namespace {
 
 using platform::db::Record;
 using platform::db::Value;
-
-constexpr const char* kOrdnung = "UPPER(COALESCE(Textfeld, '')), LENGTH(ID), ID";
 
 platform::db::Connection& Db() {
     return DBInterface::detail::Db();
@@ -149,7 +148,8 @@ bool Speichere(const Vorlage& v, bool ersetzen, std::string& fehler) {
 }
 
 std::optional<Vorlage> Lade(std::int64_t n) {
-    auto rs = DBInterface::detail::SelectScoped("StandardBuchungen", {}, {}, kOrdnung);
+    // The menu's own query, so that an entry and the template put back are the same one.
+    auto rs = DBInterface::DBSelStandardBuchungen();
     if (!rs)
         return std::nullopt;
     for (std::int64_t i = 1; i < n && !rs->AtEnd(); ++i)
@@ -195,7 +195,7 @@ std::optional<Vorlage> Lade(std::int64_t n) {
 
 std::vector<std::string> Texte() {
     std::vector<std::string> texte;
-    auto rs = DBInterface::detail::SelectScoped("StandardBuchungen", {}, {}, kOrdnung, "ID, Textfeld");
+    auto rs = DBInterface::DBSelStandardBuchungen();
     if (!rs)
         return texte;
     for (; !rs->AtEnd(); rs->MoveNext())

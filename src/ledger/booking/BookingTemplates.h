@@ -3,8 +3,9 @@
 // rows and its ticked accounts, and put back by its place in the menu.
 //
 // A save is one action of its own: the replaced template, its rows and the new ones are written in one
-// checked transaction and committed together, or nothing is. Templates are ordered by their upper-cased
-// text, equal ones by identifier as a number, the same way for the menu and for putting one back.
+// checked transaction and committed together, or nothing is. Templates are put back by the menu's own
+// query (upper-cased text, then identifier), so an entry and the template it inserts are the same one; the
+// template a replace removes is the one of the text with the lowest identifier as a number.
 
 #include <array>
 #include <cstdint>
