@@ -6,6 +6,7 @@
 #include "app/Status.h"
 #include "app/menu/Menue.h"
 #include "ledger/Buchen.h"
+#include "ledger/Journal.h"
 #include "ledger/Kontenplan.h"
 #include "ledger/KontoBearbeiten.h"
 #include "ledger/KostStellAnzeigen.h"
@@ -170,6 +171,7 @@ void Registriere() {
     MeldeAdapter<OffenerDialog<AbrechnungBearbeitenFenster>>("AbrechnungBearbeiten");
     MeldeAdapter<AbrechnungsListeErsatz>("AbrechnungAnzeigen");
     MeldeAdapter<OffeneListe<ObjektAnzeigen>>("ObjektAnzeigen");
+    MeldeAdapter<OffeneListe<Journal>>("Journal");
     MeldeAdapter<OffenerDialog<ObjektBearbeiten>>("ObjektBearbeiten");
     MeldeAdapter<OffeneListe<EinheitAnzeigen>>("EinheitAnzeigen");
     MeldeAdapter<OffenerDialog<EinheitBearbeiten>>("EinheitBearbeiten");
@@ -211,6 +213,7 @@ void GibFrei() {
     KonstantenAnzeigen::Release();
     TexteBearbeiten::Release();
     TexteAnzeigen::Release();
+    Journal::Release();
 }
 
 } // namespace FensterRegister

@@ -35,6 +35,11 @@ RecordSetPtr DBSelBuchungen();
 RecordSetPtr DBSelBuchungenZeitraum(std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr);
 // Years vonJahr..bisJahr, by year, then ID.
 RecordSetPtr DBSelBuchungenZeitraum(std::int64_t vonJahr, std::int64_t bisJahr);
+// The journal rows from month monatVon of accounting year jahrVon to month monatBis of jahrBis, by year
+// and then by identifier as a number.
+RecordSetPtr DBSelJournal(std::int64_t jahrVon, std::int64_t monatVon, std::int64_t jahrBis, std::int64_t monatBis);
+// Stores the attachment paths of the journal row; no commit of its own.
+bool DBSetzeAnhang(const std::string& id, const std::string& pfadAbs, const std::string& pfadShell);
 // As the three-argument DBSelBuchungenZeitraum, without the bookings exported to DATEV.
 RecordSetPtr DBSelBuchungenZeitraumNeu(std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr);
 RecordSetPtr DBSelBuchungenNummerZeitraum(const std::string& belegNummer, std::int64_t vonMonat, std::int64_t bisMonat,

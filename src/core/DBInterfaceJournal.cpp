@@ -51,6 +51,21 @@ RecordSetPtr DBSelBuchungenZeitraum(std::int64_t vonJahr, std::int64_t bisJahr) 
                         "BuchungsJahr, ID");
 }
 
+RecordSetPtr DBSelJournal(std::int64_t jahrVon, std::int64_t monatVon, std::int64_t jahrBis, std::int64_t monatBis) {
+    // The months are chosen here, not by the reader: a month of a large year reads only its own rows.
+    // Identifiers are ordered as numbers, so the order holds when they gain a digit.
+    return SelectScoped(kTable,
+                        "BuchungsJahr >= ? AND BuchungsJahr <= ? AND (BuchungsJahr > ? OR BuchungsMonat >= ?)"
+                        " AND (BuchungsJahr < ? OR BuchungsMonat <= ?)",
+                        {Int(jahrVon), Int(jahrBis), Int(jahrVon), Int(monatVon), Int(jahrBis), Int(monatBis)},
+                        "BuchungsJahr, LENGTH(ID), ID");
+}
+
+bool DBSetzeAnhang(const std::string& id, const std::string& pfadAbs, const std::string& pfadShell) {
+    return detail::Db().Execute("UPDATE Buchungen SET AnhangPfadAbs = ?, AnhangPfadShell = ? WHERE Mandant = ? AND ID = ?",
+                                {Text(pfadAbs), Text(pfadShell), Text(GlobaleDaten::Mandant), Text(id)});
+}
+
 RecordSetPtr DBSelBuchungenZeitraumNeu(std::int64_t vonMonat, std::int64_t bisMonat, std::int64_t jahr) {
     // A flag without value is not "false" and so stays out, as an exported booking does.
     return SelectScoped(kTable, std::string(kMonthRange) + " AND DatevExportiert = ?",

@@ -173,7 +173,7 @@ TEST_F(AppTest, WindowCommandFillsANewWindowAndOnlyRaisesAnOpenOne) {
     app.Befehl("AuswertungKosten");
     EXPECT_EQ(log, (std::vector<std::string>{"Show"}));
     // A command whose window is not part of the build does nothing visible.
-    EXPECT_FALSE(app.Befehl("AuswertungJournal"));
+    EXPECT_FALSE(app.Befehl("AuswertungSaldenliste"));
 }
 
 TEST_F(AppTest, PeriodMoveRefreshesBalancesWindowsAndTheStatusWindow) {
